@@ -1,0 +1,4 @@
+# Warnings are errors on our own code only; third-party headers come in as system includes.
+function(kiln_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()

@@ -1,0 +1,84 @@
+#include "app/CommandLine.h"
+
+#include <cmath>
+
+#include "engine/io/TextFormat.h"
+
+namespace kiln_app {
+
+namespace {
+
+// Pulls the value of an option that takes one; reports a missing value.
+bool TakeValue(const std::vector<std::string>& args, std::size_t& i, std::string& out, std::string& error) {
+    if (i + 1 >= args.size()) {
+        error = "option " + args[i] + " needs a value";
+        return false;
+    }
+    out = args[++i];
+    return true;
+}
+
+bool ParsePositive(const std::string& name, const std::string& text, double& out, std::string& error) {
+    auto v = engine::text::ParseDouble(text);
+    if (!v || !std::isfinite(*v) || *v <= 0) {
+        error = "option " + name + " needs a positive number, got '" + text + "'";
+        return false;
+    }
+    out = *v;
+    return true;
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    for (std::size_t i = 0; i < args.size() && r.error.empty(); ++i) {
+        const std::string& a = args[i];
+        std::string value;
+        double number = 0;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--seconds") {
+            if (TakeValue(args, i, value, r.error) && ParsePositive(a, value, number, r.error)) o.seconds = number;
+        } else if (a == "--fixed-dt") {
+            if (TakeValue(args, i, value, r.error) && ParsePositive(a, value, number, r.error))
+                o.fixedDt = static_cast<float>(number);
+        } else if (a == "--seed") {
+            if (TakeValue(args, i, value, r.error)) {
+                auto seed = engine::text::ParseLong(value);
+                if (!seed || *seed < 0 || *seed > 0xFFFFFFFFll)
+                    r.error = "option --seed needs a whole number from 0 to 4294967295, got '" + value + "'";
+                else
+                    o.seed = static_cast<std::uint32_t>(*seed);
+            }
+        } else if (a == "--data-dir") {
+            if (TakeValue(args, i, value, r.error)) o.dataDir = value;
+        } else {
+            r.error = "unknown option '" + a + "'";
+        }
+    }
+    return r;
+}
+
+std::string UsageText() {
+    return "Usage: kiln [options]\n"
+           "\n"
+           "An idle factory game of bouncing balls.\n"
+           "\n"
+           "Options:\n"
+           "  --help            show this text and exit\n"
+           "  --version         print the version and exit\n"
+           "  --headless        run without a window (also chosen when no display exists)\n"
+           "  --seconds N       play N seconds of game time, then exit\n"
+           "  --fixed-dt S      advance every frame by S seconds instead of the real clock\n"
+           "                    (headless runs default to 1/60 s, as fast as the machine allows)\n"
+           "  --seed N          seed of the game's random stream\n"
+           "  --data-dir DIR    folder of the save (default: the player's data folder)\n";
+}
+
+}  // namespace kiln_app

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kiln_app {
+
+/// What the player or a script asked for on the command line.
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    /// Game seconds to play before exiting; unset means until the window closes.
+    std::optional<double> seconds;
+    /// Fixed frame time in seconds instead of the real clock; headless runs default to 1/60.
+    std::optional<float> fixedDt;
+    std::optional<std::uint32_t> seed;
+    std::string dataDir;
+};
+
+struct ParseResult {
+    Options options;
+    /// Empty when the command line was understood.
+    std::string error;
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace kiln_app

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+/// A multicast callback list. Connect returns a token for Disconnect, because std::function
+/// objects cannot be compared. Emitting works on a snapshot, so handlers may connect or
+/// disconnect during the call without affecting it.
+template <class... Args>
+class Signal {
+public:
+    using Handler = std::function<void(Args...)>;
+    using Token = std::uint64_t;
+
+    Token Connect(Handler handler) {
+        Token token = ++mLastToken;
+        mSlots.push_back({token, std::move(handler)});
+        return token;
+    }
+
+    void Disconnect(Token token) {
+        std::erase_if(mSlots, [token](const Slot& s) { return s.token == token; });
+    }
+
+    void DisconnectAll() { mSlots.clear(); }
+    bool Empty() const { return mSlots.empty(); }
+    std::size_t Count() const { return mSlots.size(); }
+
+    void Emit(Args... args) const {
+        if (mSlots.empty()) return;
+        auto snapshot = mSlots;
+        for (auto& slot : snapshot) slot.handler(args...);
+    }
+
+private:
+    struct Slot {
+        Token token;
+        Handler handler;
+    };
+    std::vector<Slot> mSlots;
+    Token mLastToken = 0;
+};
+
+}  // namespace engine
