@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+enum class RoutineWait { None, NextFrame, Seconds, Realtime, EndOfFrame, Until, Routine };
+
+/// Book-keeping of one started routine.
+struct RoutineState {
+    std::uint64_t id = 0;
+    Component* owner = nullptr;
+    std::string name;
+    Routine::Handle handle;
+    RoutineWait wait = RoutineWait::None;
+    std::int64_t waitFrame = 0;   // frame in which the wait began
+    double waitUntil = 0.0;       // game or unscaled time for the timed waits
+    std::function<bool()> condition;
+    std::uint64_t waitingOn = 0;  // routine id for RoutineWait::Routine
+    bool running = false;         // its body is on the call stack right now
+    bool stopRequested = false;
+    bool done = false;
+};
+
+/// Runs every routine of the process. The engine calls ResumeAfterUpdate() after the components'
+/// Update and ResumeEndOfFrame() after rendering; everything happens on the main thread.
+class RoutineScheduler {
+public:
+    static RoutineScheduler& Instance();
+
+    /// Starts `routine` for `owner` (may be null for engine-level work) and runs it to its first wait.
+    RoutineHandle Start(Component* owner, Routine routine, std::string name = {});
+    void Stop(RoutineHandle handle);
+    /// Stops the first running routine of `owner` with that name.
+    void Stop(Component* owner, std::string_view name);
+    void StopAll(Component* owner);
+    /// Destroys every routine (engine shutdown, tests).
+    void Clear();
+
+    bool IsRunning(RoutineHandle handle) const;
+    std::size_t Count() const;
+
+    void ResumeAfterUpdate();
+    void ResumeEndOfFrame();
+
+    /// The state of the routine whose body is executing now (used by the awaiters).
+    RoutineState* StateOf(Routine::Handle h) const { return h.promise().state; }
+    RoutineState* Find(std::uint64_t id) const;
+
+private:
+    void Resume(RoutineState& state);
+    void Finish(RoutineState& state);
+    void Compact();
+    template <class Pred>
+    void ResumeWhere(Pred ready);
+
+    std::vector<std::unique_ptr<RoutineState>> mStates;
+    std::uint64_t mNextId = 0;
+    int mResumeDepth = 0;
+};
+
+}  // namespace engine

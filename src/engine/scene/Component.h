@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+/// Behaviour attached to a GameObject. Hooks, in the order they run:
+///  Awake      when the component is created (also inside an inactive object),
+///  OnEnable   each time it becomes enabled inside an active hierarchy,
+///  Start      once, before its first Update,
+///  Update / LateUpdate every frame while enabled and active,
+///  OnDisable  each time it stops being enabled-and-active,
+///  OnDestroy  once, when it or its object is destroyed.
+/// Deactivating the object (not disabling the component) stops the component's routines, so a pooled
+/// object never carries timers into its next use.
+class Component {
+public:
+    Component() = default;
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *mGameObject; }
+    Transform& transform() const;
+
+    bool enabled() const { return mEnabled; }
+    void SetEnabled(bool enabled);
+    /// Enabled and its object active in the hierarchy.
+    bool isActiveAndEnabled() const { return mLive; }
+    bool IsDestroyed() const { return mDestroyed; }
+
+    RoutineHandle StartRoutine(Routine routine, std::string name = {});
+    void StopRoutine(RoutineHandle handle);
+    void StopRoutine(std::string_view name);
+    void StopAllRoutines();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool /*focus*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    /// Delivers OnEnable/OnDisable when the live state changes.
+    void RefreshLive();
+
+    GameObject* mGameObject = nullptr;
+    std::uint64_t mOrder = 0;     // creation order: the update order
+    std::size_t mSceneSlot = 0;  // index in the scene's update list
+    bool mEnabled = true;
+    bool mLive = false;
+    bool mAwoken = false;
+    bool mStarted = false;
+    bool mDestroyed = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+enum class Space { Self, World };
+
+/// Position, rotation and scale of an object relative to its parent, and the hierarchy itself.
+/// Positions are world units, angles degrees (see engine/math/Math.h for the axis convention).
+class Transform : public Component {
+public:
+    Vec3 localPosition() const { return mLocalPosition; }
+    void SetLocalPosition(const Vec3& p) { mLocalPosition = p; }
+    Quat localRotation() const { return mLocalRotation; }
+    void SetLocalRotation(const Quat& q) { mLocalRotation = glm::normalize(q); }
+    Vec3 localEulerAngles() const { return math::ToEuler(mLocalRotation); }
+    void SetLocalEulerAngles(const Vec3& degrees) { mLocalRotation = math::FromEuler(degrees); }
+    Vec3 localScale() const { return mLocalScale; }
+    void SetLocalScale(const Vec3& s) { mLocalScale = s; }
+
+    Vec3 position() const;
+    void SetPosition(const Vec3& world);
+    Quat rotation() const;
+    void SetRotation(const Quat& world);
+    Vec3 eulerAngles() const { return math::ToEuler(rotation()); }
+    void SetEulerAngles(const Vec3& degrees) { SetRotation(math::FromEuler(degrees)); }
+    /// Product of the scales up the hierarchy (exact for unrotated or uniformly scaled parents).
+    Vec3 lossyScale() const;
+
+    Vec3 forward() const { return rotation() * math::kForward; }
+    Vec3 right() const { return rotation() * math::kRight; }
+    Vec3 up() const { return rotation() * math::kUp; }
+
+    Mat4 localToWorldMatrix() const;
+    Mat4 worldToLocalMatrix() const;
+    Vec3 TransformPoint(const Vec3& local) const;
+    Vec3 InverseTransformPoint(const Vec3& world) const;
+    Vec3 TransformDirection(const Vec3& local) const { return rotation() * local; }
+    Vec3 InverseTransformDirection(const Vec3& world) const { return glm::inverse(rotation()) * world; }
+
+    void Translate(const Vec3& delta, Space space = Space::Self);
+    void Rotate(const Vec3& axis, float degrees, Space space = Space::Self);
+    void Rotate(const Vec3& eulerDegrees, Space space = Space::Self);
+    void RotateAround(const Vec3& point, const Vec3& axis, float degrees);
+    void LookAt(const Vec3& worldTarget, const Vec3& worldUp = math::kUp);
+
+    Transform* parent() const { return mParent; }
+    /// Re-parents; with worldPositionStays the world pose is kept, else the local values are.
+    /// A null parent makes it a root object. Refuses (and logs) a parent inside its own subtree.
+    bool SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* root();
+    int childCount() const { return static_cast<int>(mChildren.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return mChildren; }
+    /// Child by name or by "a/b/c" path below this transform; nullptr when absent.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform* ancestor) const;
+
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    std::vector<Transform*>& SiblingList() const;
+
+    Vec3 mLocalPosition{0.f};
+    Quat mLocalRotation{1.f, 0.f, 0.f, 0.f};
+    Vec3 mLocalScale{1.f};
+    Transform* mParent = nullptr;
+    std::vector<Transform*> mChildren;
+};
+
+}  // namespace engine
