@@ -44,7 +44,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--seconds") {
-            if (TakeValue(args, i, value, r.error) && ParsePositive(a, value, number, r.error)) o.seconds = number;
+            if (TakeValue(args, i, value, r.error) && ParsePositive(a, value, number, r.error))
+                o.seconds = number;
         } else if (a == "--fixed-dt") {
             if (TakeValue(args, i, value, r.error) && ParsePositive(a, value, number, r.error))
                 o.fixedDt = static_cast<float>(number);

@@ -11,7 +11,8 @@ namespace engine {
 Engine::Engine(EngineConfig config) : mConfig(config), mScene(std::make_unique<Scene>()) {
     mScene->MakeActive();
     sCurrent = this;
-    mFocusToken = Application::OnFocusChanged().Connect([this](bool focus) { mScene->DeliverApplicationFocus(focus); });
+    mFocusToken =
+        Application::OnFocusChanged().Connect([this](bool focus) { mScene->DeliverApplicationFocus(focus); });
 }
 
 Engine::~Engine() {
@@ -28,7 +29,8 @@ void Engine::AddStageHook(FrameStage stage, std::function<void()> hook) {
 }
 
 void Engine::RunStage(FrameStage stage) {
-    for (auto& hook : mHooks[static_cast<std::size_t>(stage)]) hook();
+    for (auto& hook : mHooks[static_cast<std::size_t>(stage)])
+        hook();
 }
 
 void Engine::RunFixedSteps() {

@@ -14,10 +14,10 @@ class Scene;
 /// The stages of one frame, in the order they run. Subsystems that arrive later (physics,
 /// tweens, rendering, input backends) hook into their stage.
 enum class FrameStage {
-    Events,      // input edges, focus, quit request
-    FixedStep,   // once per fixed physics step (0.02 s)
-    Tweens,      // after routines
-    Render,      // world camera, scene texts, UI canvases
+    Events,     // input edges, focus, quit request
+    FixedStep,  // once per fixed physics step (0.02 s)
+    Tweens,     // after routines
+    Render,     // world camera, scene texts, UI canvases
     Count
 };
 

@@ -14,9 +14,12 @@ bool gEcho = true;
 
 const char* Prefix(LogType type) {
     switch (type) {
-        case LogType::Info: return "[info] ";
-        case LogType::Warning: return "[warn] ";
-        case LogType::Error: return "[error] ";
+        case LogType::Info:
+            return "[info] ";
+        case LogType::Warning:
+            return "[warn] ";
+        case LogType::Error:
+            return "[error] ";
     }
     return "";
 }
@@ -34,16 +37,27 @@ void Log::Write(LogType type, std::string_view text) {
     OnMessage().Emit(type, line);
 }
 
-void Log::Info(std::string_view text) { Write(LogType::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogType::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogType::Error, text); }
-void Log::SetEchoToStderr(bool echo) { gEcho = echo; }
-bool Log::EchoToStderr() { return gEcho; }
+void Log::Info(std::string_view text) {
+    Write(LogType::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogType::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogType::Error, text);
+}
+void Log::SetEchoToStderr(bool echo) {
+    gEcho = echo;
+}
+bool Log::EchoToStderr() {
+    return gEcho;
+}
 
 LogCapture::LogCapture(bool silenceStderr) : mPreviousEcho(Log::EchoToStderr()) {
     if (silenceStderr) Log::SetEchoToStderr(false);
-    mToken = Log::OnMessage().Connect(
-        [this](LogType type, const std::string& text) { mLines.push_back({type, text}); });
+    mToken = Log::OnMessage().Connect([this](LogType type, const std::string& text) {
+        mLines.push_back({type, text});
+    });
 }
 
 LogCapture::~LogCapture() {
@@ -65,7 +79,8 @@ bool LogCapture::Contains(LogType type, std::string_view fragment) const {
 
 int LogCapture::Count(LogType type) const {
     int n = 0;
-    for (auto& l : mLines) n += l.type == type ? 1 : 0;
+    for (auto& l : mLines)
+        n += l.type == type ? 1 : 0;
     return n;
 }
 

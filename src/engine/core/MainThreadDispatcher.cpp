@@ -18,7 +18,8 @@ int MainThreadDispatcher::Drain() {
         std::lock_guard lock(gMutex);
         batch.swap(gQueue);
     }
-    for (auto& action : batch) action();
+    for (auto& action : batch)
+        action();
     return static_cast<int>(batch.size());
 }
 

@@ -31,7 +31,9 @@ class Random {
 public:
     static void InitState(std::uint32_t seed) { Stream().Seed(seed); }
     static float Value() { return Stream().Value(); }
-    static int Range(int minInclusive, int maxExclusive) { return Stream().Range(minInclusive, maxExclusive); }
+    static int Range(int minInclusive, int maxExclusive) {
+        return Stream().Range(minInclusive, maxExclusive);
+    }
     static float Range(float minInclusive, float maxInclusive) {
         return Stream().Range(minInclusive, maxInclusive);
     }

@@ -33,7 +33,8 @@ public:
     void Emit(Args... args) const {
         if (mSlots.empty()) return;
         auto snapshot = mSlots;
-        for (auto& slot : snapshot) slot.handler(args...);
+        for (auto& slot : snapshot)
+            slot.handler(args...);
     }
 
 private:

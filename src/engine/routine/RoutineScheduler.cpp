@@ -50,8 +50,12 @@ bool Routine::await_suspend(Handle awaiting) {
     return true;
 }
 
-void NextFrame::await_suspend(Routine::Handle h) const { BeginWait(h, RoutineWait::NextFrame); }
-void EndOfFrame::await_suspend(Routine::Handle h) const { BeginWait(h, RoutineWait::EndOfFrame); }
+void NextFrame::await_suspend(Routine::Handle h) const {
+    BeginWait(h, RoutineWait::NextFrame);
+}
+void EndOfFrame::await_suspend(Routine::Handle h) const {
+    BeginWait(h, RoutineWait::EndOfFrame);
+}
 
 void WaitSeconds::await_suspend(Routine::Handle h) const {
     BeginWait(h, RoutineWait::Seconds, Time::GameTime() + seconds);
@@ -66,7 +70,9 @@ void WaitUntil::await_suspend(Routine::Handle h) const {
     StateOf(h).condition = condition;
 }
 
-bool WaitRoutine::await_ready() const noexcept { return !RoutineScheduler::Instance().IsRunning(handle); }
+bool WaitRoutine::await_ready() const noexcept {
+    return !RoutineScheduler::Instance().IsRunning(handle);
+}
 
 void WaitRoutine::await_suspend(Routine::Handle h) const {
     BeginWait(h, RoutineWait::Routine);
@@ -114,7 +120,8 @@ void RoutineScheduler::Finish(RoutineState& s) {
     // Whoever awaited this routine goes on now, in the same phase.
     for (std::size_t i = 0; i < mStates.size(); ++i) {
         RoutineState& w = *mStates[i];
-        if (!w.done && !w.running && !w.stopRequested && w.wait == RoutineWait::Routine && w.waitingOn == s.id)
+        if (!w.done && !w.running && !w.stopRequested && w.wait == RoutineWait::Routine &&
+            w.waitingOn == s.id)
             Resume(w);
     }
 }
@@ -132,7 +139,8 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 
 std::size_t RoutineScheduler::Count() const {
     std::size_t n = 0;
-    for (auto& s : mStates) n += s->done ? 0 : 1;
+    for (auto& s : mStates)
+        n += s->done ? 0 : 1;
     return n;
 }
 
@@ -190,11 +198,16 @@ void RoutineScheduler::ResumeAfterUpdate() {
     ResumeWhere([frame](RoutineState& s) {
         if (s.waitFrame >= frame) return false;
         switch (s.wait) {
-            case RoutineWait::NextFrame: return true;
-            case RoutineWait::Seconds: return Time::GameTime() >= s.waitUntil;
-            case RoutineWait::Realtime: return Time::UnscaledTime() >= s.waitUntil;
-            case RoutineWait::Until: return !s.condition || s.condition();
-            default: return false;
+            case RoutineWait::NextFrame:
+                return true;
+            case RoutineWait::Seconds:
+                return Time::GameTime() >= s.waitUntil;
+            case RoutineWait::Realtime:
+                return Time::UnscaledTime() >= s.waitUntil;
+            case RoutineWait::Until:
+                return !s.condition || s.condition();
+            default:
+                return false;
         }
     });
 }

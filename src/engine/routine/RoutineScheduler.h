@@ -20,8 +20,8 @@ struct RoutineState {
     std::string name;
     Routine::Handle handle;
     RoutineWait wait = RoutineWait::None;
-    std::int64_t waitFrame = 0;   // frame in which the wait began
-    double waitUntil = 0.0;       // game or unscaled time for the timed waits
+    std::int64_t waitFrame = 0;  // frame in which the wait began
+    double waitUntil = 0.0;      // game or unscaled time for the timed waits
     std::function<bool()> condition;
     std::uint64_t waitingOn = 0;  // routine id for RoutineWait::Routine
     bool running = false;         // its body is on the call stack right now

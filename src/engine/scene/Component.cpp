@@ -7,7 +7,9 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return mGameObject->transform(); }
+Transform& Component::transform() const {
+    return mGameObject->transform();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (mEnabled == enabled) return;
@@ -29,8 +31,14 @@ RoutineHandle Component::StartRoutine(Routine routine, std::string name) {
     return RoutineScheduler::Instance().Start(this, std::move(routine), std::move(name));
 }
 
-void Component::StopRoutine(RoutineHandle handle) { RoutineScheduler::Instance().Stop(handle); }
-void Component::StopRoutine(std::string_view name) { RoutineScheduler::Instance().Stop(this, name); }
-void Component::StopAllRoutines() { RoutineScheduler::Instance().StopAll(this); }
+void Component::StopRoutine(RoutineHandle handle) {
+    RoutineScheduler::Instance().Stop(handle);
+}
+void Component::StopRoutine(std::string_view name) {
+    RoutineScheduler::Instance().Stop(this, name);
+}
+void Component::StopAllRoutines() {
+    RoutineScheduler::Instance().StopAll(this);
+}
 
 }  // namespace engine

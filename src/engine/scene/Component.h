@@ -58,7 +58,7 @@ private:
     void RefreshLive();
 
     GameObject* mGameObject = nullptr;
-    std::uint64_t mOrder = 0;     // creation order: the update order
+    std::uint64_t mOrder = 0;    // creation order: the update order
     std::size_t mSceneSlot = 0;  // index in the scene's update list
     bool mEnabled = true;
     bool mLive = false;

@@ -20,7 +20,8 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const GameObject* go = this; go; go = go->mTransform->parent() ? &go->mTransform->parent()->gameObject() : nullptr)
+    for (const GameObject* go = this; go;
+         go = go->mTransform->parent() ? &go->mTransform->parent()->gameObject() : nullptr)
         if (!go->mActiveSelf) return false;
     return true;
 }
@@ -63,8 +64,10 @@ void GameObject::DestroyHooks() {
     }
     for (auto& c : mComponents)
         if (c->mAwoken) c->OnDestroy();
-    for (auto& c : mComponents) mScene->Unregister(c.get());
-    for (Transform* child : std::vector<Transform*>(mTransform->children())) child->gameObject().DestroyHooks();
+    for (auto& c : mComponents)
+        mScene->Unregister(c.get());
+    for (Transform* child : std::vector<Transform*>(mTransform->children()))
+        child->gameObject().DestroyHooks();
 }
 
 void GameObject::Destroy(GameObject* object) {

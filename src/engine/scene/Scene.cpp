@@ -58,7 +58,8 @@ void Scene::Unregister(Component* component) {
 }
 
 void Scene::Release(GameObject* object) {
-    for (Transform* child : object->mTransform->children()) Release(&child->gameObject());
+    for (Transform* child : object->mTransform->children())
+        Release(&child->gameObject());
     const std::size_t index = object->mSceneIndex;
     std::unique_ptr<GameObject> owned = std::move(mObjects[index]);
     if (index + 1 != mObjects.size()) {
@@ -113,19 +114,22 @@ void Scene::EndFrame() {
             due.push_back(d.object);
             return true;
         });
-        for (GameObject* go : due) GameObject::Destroy(go);
+        for (GameObject* go : due)
+            GameObject::Destroy(go);
     }
     mGraveyard.clear();
     mComponentGraveyard.clear();
     if (mRemovedCount > 64 && mRemovedCount * 2 > mComponents.size()) {
         std::erase(mComponents, nullptr);
-        for (std::size_t i = 0; i < mComponents.size(); ++i) mComponents[i]->mSceneSlot = i;
+        for (std::size_t i = 0; i < mComponents.size(); ++i)
+            mComponents[i]->mSceneSlot = i;
         mRemovedCount = 0;
     }
 }
 
 void Scene::Clear() {
-    while (!mRoots.empty()) GameObject::Destroy(&mRoots.back()->gameObject());
+    while (!mRoots.empty())
+        GameObject::Destroy(&mRoots.back()->gameObject());
     mDelayed.clear();
     mPendingAwake.clear();
     mGraveyard.clear();
@@ -134,14 +138,17 @@ void Scene::Clear() {
     mRemovedCount = 0;
 }
 
-Scene::CreationBatch::CreationBatch(Scene& scene) : mScene(scene) { ++mScene.mBatchDepth; }
+Scene::CreationBatch::CreationBatch(Scene& scene) : mScene(scene) {
+    ++mScene.mBatchDepth;
+}
 
 Scene::CreationBatch::~CreationBatch() {
     if (--mScene.mBatchDepth > 0) return;
     // Awake may create further objects; those are awoken as they come (depth is 0 again).
     std::vector<Component*> pending;
     pending.swap(mScene.mPendingAwake);
-    for (Component* c : pending) mScene.Awaken(c);
+    for (Component* c : pending)
+        mScene.Awaken(c);
 }
 
 }  // namespace engine

@@ -16,21 +16,29 @@ Mat4 Transform::localToWorldMatrix() const {
     return mParent ? mParent->localToWorldMatrix() * local : local;
 }
 
-Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Mat4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
-Vec3 Transform::position() const { return mParent ? mParent->TransformPoint(mLocalPosition) : mLocalPosition; }
+Vec3 Transform::position() const {
+    return mParent ? mParent->TransformPoint(mLocalPosition) : mLocalPosition;
+}
 
 void Transform::SetPosition(const Vec3& world) {
     mLocalPosition = mParent ? mParent->InverseTransformPoint(world) : world;
 }
 
-Quat Transform::rotation() const { return mParent ? mParent->rotation() * mLocalRotation : mLocalRotation; }
+Quat Transform::rotation() const {
+    return mParent ? mParent->rotation() * mLocalRotation : mLocalRotation;
+}
 
 void Transform::SetRotation(const Quat& world) {
     mLocalRotation = glm::normalize(mParent ? glm::inverse(mParent->rotation()) * world : world);
 }
 
-Vec3 Transform::lossyScale() const { return mParent ? mParent->lossyScale() * mLocalScale : mLocalScale; }
+Vec3 Transform::lossyScale() const {
+    return mParent ? mParent->lossyScale() * mLocalScale : mLocalScale;
+}
 
 Vec3 Transform::TransformPoint(const Vec3& local) const {
     return Vec3(localToWorldMatrix() * glm::vec4(local, 1.f));
@@ -78,7 +86,8 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 
 Transform* Transform::root() {
     Transform* t = this;
-    while (t->mParent) t = t->mParent;
+    while (t->mParent)
+        t = t->mParent;
     return t;
 }
 
@@ -89,8 +98,8 @@ std::vector<Transform*>& Transform::SiblingList() const {
 bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == mParent) return true;
     if (parent && parent->IsChildOf(this)) {
-        Log::Error("Cannot parent '" + gameObject().name + "' under its own child '" + parent->gameObject().name +
-                   "'");
+        Log::Error("Cannot parent '" + gameObject().name + "' under its own child '" +
+                   parent->gameObject().name + "'");
         return false;
     }
     const Vec3 worldPos = position();

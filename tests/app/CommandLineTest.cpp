@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace kiln_app {
+namespace {
+
+TEST(CommandLineTest, UnderstandsEveryOption) {
+    auto r = ParseCommandLine({"--headless", "--seconds", "12.5", "--fixed-dt", "0.02", "--seed", "2199032",
+                               "--data-dir", "/tmp/kiln save"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_DOUBLE_EQ(*r.options.seconds, 12.5);
+    EXPECT_FLOAT_EQ(*r.options.fixedDt, 0.02f);
+    EXPECT_EQ(*r.options.seed, 2199032u);
+    EXPECT_EQ(r.options.dataDir, "/tmp/kiln save");
+    EXPECT_TRUE(ParseCommandLine({"--help"}).options.help);
+    EXPECT_TRUE(ParseCommandLine({"--version"}).options.version);
+}
+
+TEST(CommandLineTest, RejectsWhatItCannotUse) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--bogus"},          {"--seconds"},       {"--seconds", "abc"}, {"--seconds", "-1"},
+        {"--seconds", "inf"}, {"--fixed-dt", "0"}, {"--seed", "-3"},     {"--seed", "4294967296"},
+        {"--data-dir"},       {"stray"},
+    };
+    for (const auto& args : bad)
+        EXPECT_NE(ParseCommandLine(args).error, "") << args[0];
+}
+
+}  // namespace
+}  // namespace kiln_app

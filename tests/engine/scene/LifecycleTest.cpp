@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string> gEvents;
+
+class Recorder : public Component {
+public:
+    std::string label = "r";
+    void Awake() override { gEvents.push_back(label + ".Awake"); }
+    void OnEnable() override { gEvents.push_back(label + ".OnEnable"); }
+    void Start() override { gEvents.push_back(label + ".Start"); }
+    void Update() override { gEvents.push_back(label + ".Update"); }
+    void OnDisable() override { gEvents.push_back(label + ".OnDisable"); }
+    void OnDestroy() override { gEvents.push_back(label + ".OnDestroy"); }
+};
+
+// Spawns a Recorder from its own Update and waits for the end of that same frame.
+class Spawner : public Component {
+public:
+    bool spawned = false;
+    void Update() override {
+        if (spawned) return;
+        spawned = true;
+        GameObject::Create("spawned")->AddComponent<Recorder>();
+        StartRoutine(AtEnd());
+    }
+    Routine AtEnd() {
+        co_await EndOfFrame{};
+        gEvents.push_back("end of frame " + std::to_string(Time::FrameCount()));
+    }
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Time::Reset();
+        gEvents.clear();
+        engine = std::make_unique<Engine>();
+    }
+    void TearDown() override {
+        engine.reset();
+        gEvents.clear();
+    }
+    using Events = std::vector<std::string>;
+    std::unique_ptr<Engine> engine;
+};
+
+TEST_F(LifecycleTest, HooksRunInOrderAcrossActivation) {
+    auto* r = GameObject::Create("a")->AddComponent<Recorder>();
+    EXPECT_EQ(gEvents, (Events{"r.Awake", "r.OnEnable"}));
+    engine->RunFrame(0.1f);
+    engine->RunFrame(0.1f);
+    r->gameObject().SetActive(false);
+    engine->RunFrame(0.1f);
+    r->gameObject().SetActive(true);
+    engine->RunFrame(0.1f);
+    GameObject::Destroy(&r->gameObject());
+    EXPECT_EQ(gEvents, (Events{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.Update", "r.OnDisable",
+                               "r.OnEnable", "r.Update", "r.OnDisable", "r.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, AwakeRunsInsideAnInactiveParentButEnableWaits) {
+    GameObject* parent = GameObject::Create("parent");
+    parent->SetActive(false);
+    auto* r = GameObject::Create("child", &parent->transform())->AddComponent<Recorder>();
+    engine->RunFrame(0.1f);
+    EXPECT_EQ(gEvents, (Events{"r.Awake"}));
+    EXPECT_FALSE(r->isActiveAndEnabled());
+    parent->SetActive(true);
+    engine->RunFrame(0.1f);
+    EXPECT_EQ(gEvents, (Events{"r.Awake", "r.OnEnable", "r.Start", "r.Update"}));
+}
+
+TEST_F(LifecycleTest, CreationBatchDefersAwakeUntilTheTreeIsBuilt) {
+    {
+        Scene::CreationBatch batch(engine->scene());
+        GameObject* root = GameObject::Create("root");
+        root->AddComponent<Recorder>()->label = "root";
+        GameObject::Create("leaf", &root->transform())->AddComponent<Recorder>()->label = "leaf";
+        EXPECT_TRUE(gEvents.empty());
+    }
+    EXPECT_EQ(gEvents, (Events{"root.Awake", "root.OnEnable", "leaf.Awake", "leaf.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, ObjectsMadeDuringUpdateStartNextFrameAndEndOfFrameIsThisFrame) {
+    GameObject::Create("spawner")->AddComponent<Spawner>();
+    engine->RunFrame(0.1f);
+    EXPECT_EQ(gEvents, (Events{"r.Awake", "r.OnEnable", "end of frame 1"}));
+    engine->RunFrame(0.1f);
+    EXPECT_EQ(gEvents, (Events{"r.Awake", "r.OnEnable", "end of frame 1", "r.Start", "r.Update"}));
+}
+
+TEST_F(LifecycleTest, DestroyedObjectsStayReadableUntilTheEndOfTheFrame) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", &parent->transform());
+    child->AddComponent<Recorder>();
+    GameObject::Destroy(parent);
+    GameObject::Destroy(parent);  // a second destroy is harmless
+    EXPECT_TRUE(child->IsDestroyed());
+    EXPECT_EQ(child->name, "child");
+    EXPECT_EQ(engine->scene().roots().size(), 0u);
+    EXPECT_EQ(engine->scene().ObjectCount(), 0u);
+    engine->RunFrame(0.1f);
+    EXPECT_EQ(engine->scene().FindObjectOfType<Recorder>(true), nullptr);
+}
+
+TEST_F(LifecycleTest, DelayedDestroyUsesGameTime) {
+    GameObject* go = GameObject::Create("later");
+    GameObject::Destroy(go, 0.25f);
+    engine->RunFrames(2, 0.1f);
+    EXPECT_FALSE(go->IsDestroyed());
+    engine->RunFrame(0.1f);
+    EXPECT_EQ(engine->scene().FindRoot("later"), nullptr);
+}
+
+TEST_F(LifecycleTest, FindObjectOfTypeSkipsInactiveUnlessAsked) {
+    auto* r = GameObject::Create("a")->AddComponent<Recorder>();
+    r->gameObject().SetActive(false);
+    EXPECT_EQ(engine->scene().FindObjectOfType<Recorder>(), nullptr);
+    EXPECT_EQ(engine->scene().FindObjectOfType<Recorder>(true), r);
+    EXPECT_EQ(r->gameObject().GetComponentInChildren<Recorder>(), nullptr);
+    EXPECT_EQ(r->gameObject().GetComponentInChildren<Recorder>(true), r);
+}
+
+TEST_F(LifecycleTest, RemovingOneComponentKeepsTheObject) {
+    GameObject* go = GameObject::Create("a");
+    auto* r = go->AddComponent<Recorder>();
+    GameObject::Destroy(r);
+    GameObject::Destroy(&go->transform());  // refused
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(gEvents, (Events{"r.Awake", "r.OnEnable", "r.OnDisable", "r.OnDestroy"}));
+    EXPECT_FALSE(go->IsDestroyed());
+}
+
+}  // namespace
+}  // namespace engine

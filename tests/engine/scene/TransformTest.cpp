@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+void ExpectNear(const Vec3& a, const Vec3& b, float eps = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+class TransformTest : public ::testing::Test {
+protected:
+    Engine engine;
+    Transform& Make(const char* name, Transform* parent = nullptr) {
+        return GameObject::Create(name, parent)->transform();
+    }
+};
+
+struct EulerCase {
+    Vec3 euler;
+    Vec3 forward;  // where +Z ends up
+};
+
+TEST_F(TransformTest, EulerAnglesFollowTheWorldConvention) {
+    // Y up, +Z forward, +X right; +90 about Y turns forward to the right, +90 about X looks down.
+    const EulerCase cases[] = {
+        {{0, 0, 0}, {0, 0, 1}},   {{0, 90, 0}, {1, 0, 0}}, {{0, 180, 0}, {0, 0, -1}},
+        {{90, 0, 0}, {0, -1, 0}}, {{0, 0, 90}, {0, 0, 1}}, {{-90, 0, 0}, {0, 1, 0}},
+    };
+    for (const auto& c : cases) {
+        Transform& t = Make("t");
+        t.SetLocalEulerAngles(c.euler);
+        ExpectNear(t.forward(), c.forward);
+    }
+    Transform& t = Make("roll");
+    t.SetLocalEulerAngles({0, 0, 90});
+    ExpectNear(t.right(), {0, 1, 0});
+}
+
+TEST_F(TransformTest, EulerAnglesReadBackInZeroTo360) {
+    const Vec3 cases[] = {{10, 20, 30}, {-10, -20, -30}, {80, 200, 350}, {0, 400, 0}, {45, 0, 0}};
+    for (const Vec3& e : cases) {
+        Quat q = math::FromEuler(e);
+        Vec3 back = math::ToEuler(q);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_GE(back[i], 0.f);
+            EXPECT_LT(back[i], 360.f);
+        }
+        Quat again = math::FromEuler(back);
+        EXPECT_NEAR(std::abs(glm::dot(q, again)), 1.f, 1e-5f) << e.x << "," << e.y << "," << e.z;
+    }
+}
+
+TEST_F(TransformTest, WorldPoseComposesThroughParents) {
+    Transform& parent = Make("parent");
+    parent.SetLocalPosition({10, 0, 0});
+    parent.SetLocalEulerAngles({0, 90, 0});
+    parent.SetLocalScale(Vec3(2.f));
+    Transform& child = Make("child", &parent);
+    child.SetLocalPosition({0, 0, 1});
+    ExpectNear(child.position(), {12, 0, 0});
+    ExpectNear(child.forward(), {1, 0, 0});
+    ExpectNear(parent.InverseTransformPoint(child.position()), {0, 0, 1});
+    child.SetPosition({10, 5, 0});
+    ExpectNear(child.localPosition(), {0, 2.5f, 0});
+}
+
+TEST_F(TransformTest, ReparentingKeepsWorldPoseOrLocalValuesOnRequest) {
+    Transform& a = Make("a");
+    a.SetLocalPosition({5, 0, 0});
+    a.SetLocalEulerAngles({0, 90, 0});
+    Transform& keep = Make("keep");
+    keep.SetLocalPosition({1, 2, 3});
+    keep.SetParent(&a, true);
+    ExpectNear(keep.position(), {1, 2, 3});
+    ExpectNear(keep.forward(), {0, 0, 1});
+
+    Transform& local = Make("local");
+    local.SetLocalPosition({0, 0, 1});
+    local.SetParent(&a, false);
+    ExpectNear(local.localPosition(), {0, 0, 1});
+    ExpectNear(local.position(), {6, 0, 0});
+}
+
+TEST_F(TransformTest, ParentingUnderOwnDescendantIsRefused) {
+    Transform& a = Make("a");
+    Transform& b = Make("b", &a);
+    LogCapture log;
+    EXPECT_FALSE(a.SetParent(&b));
+    EXPECT_EQ(a.parent(), nullptr);
+    EXPECT_EQ(log.Count(LogType::Error), 1);
+}
+
+TEST_F(TransformTest, SiblingOrderAndFindByPath) {
+    Transform& root = Make("Root");
+    Transform& bg = Make("BG", &root);
+    Transform& one = Make("one", &root);
+    Transform& yes = Make("btnYes", &bg);
+    EXPECT_EQ(root.Find("BG/btnYes"), &yes);
+    EXPECT_EQ(root.Find("BG/missing"), nullptr);
+    EXPECT_EQ(root.Find("one"), &one);
+    one.SetAsFirstSibling();
+    EXPECT_EQ(root.GetChild(0), &one);
+    EXPECT_EQ(bg.GetSiblingIndex(), 1);
+    bg.SetSiblingIndex(0);
+    EXPECT_EQ(root.GetChild(0), &bg);
+    one.SetSiblingIndex(99);
+    EXPECT_EQ(one.GetSiblingIndex(), 1);
+}
+
+TEST_F(TransformTest, RotateAroundMovesAndTurns) {
+    Transform& t = Make("t");
+    t.SetPosition({1, 0, 0});
+    t.RotateAround({0, 0, 0}, math::kUp, 90.f);
+    ExpectNear(t.position(), {0, 0, -1});
+    ExpectNear(t.forward(), {1, 0, 0});
+    t.Rotate(math::kUp, -90.f);
+    ExpectNear(t.forward(), {0, 0, 1});
+}
+
+}  // namespace
+}  // namespace engine
