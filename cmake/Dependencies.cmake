@@ -19,3 +19,10 @@ if(NOT TARGET SDL2::SDL2)
   target_include_directories(SDL2::SDL2 INTERFACE ${SDL2_INCLUDE_DIRS})
   target_link_libraries(SDL2::SDL2 INTERFACE ${SDL2_LIBRARIES})
 endif()
+
+# Bullet's own config file carries relative paths that do not resolve on Debian, so use CMake's
+# find module and wrap its variables in one target.
+find_package(Bullet MODULE REQUIRED)
+add_library(kiln_bullet INTERFACE)
+target_include_directories(kiln_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
+target_link_libraries(kiln_bullet INTERFACE ${BULLET_LIBRARIES})

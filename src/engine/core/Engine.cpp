@@ -3,8 +3,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 
@@ -19,8 +21,10 @@ Engine::~Engine() {
     Shutdown();
     Application::OnFocusChanged().Disconnect(mFocusToken);
     RoutineScheduler::Instance().Clear();
+    TweenManager::Instance().Clear();
     mScene.reset();
     RoutineScheduler::Instance().Clear();
+    PhysicsWorld::Instance().Clear();
     if (sCurrent == this) sCurrent = nullptr;
 }
 
@@ -40,6 +44,7 @@ void Engine::RunFixedSteps() {
     while (mFixedAccumulator >= step && mFixedStepsLastFrame < mConfig.maxFixedStepsPerFrame) {
         mFixedAccumulator -= step;
         ++mFixedStepsLastFrame;
+        PhysicsWorld::Instance().Step(static_cast<float>(step));
         RunStage(FrameStage::FixedStep);
     }
     // A frame longer than the step budget drops the rest instead of spiralling.
@@ -54,6 +59,7 @@ bool Engine::RunFrame(float unscaledDelta) {
     RunFixedSteps();
     mScene->RunStartAndUpdate();
     RoutineScheduler::Instance().ResumeAfterUpdate();
+    TweenManager::Instance().Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
     RunStage(FrameStage::Tweens);
     mScene->RunLateUpdate();
     RunStage(FrameStage::Render);

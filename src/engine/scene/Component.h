@@ -50,6 +50,9 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*focus*/) {}
     virtual void OnApplicationQuit() {}
+    /// Components that answer true update before all others each frame (path followers move
+    /// their objects before the game logic reads where they are). Asked once, when attached.
+    virtual bool UpdatesEarly() const { return false; }
 
 private:
     friend class GameObject;
@@ -62,6 +65,7 @@ private:
     std::size_t mSceneSlot = 0;  // index in the scene's update list
     bool mEnabled = true;
     bool mLive = false;
+    bool mEarly = false;
     bool mAwoken = false;
     bool mStarted = false;
     bool mDestroyed = false;

@@ -34,6 +34,7 @@ GameObject* Scene::FindRoot(std::string_view name) const {
 
 void Scene::Register(Component* component) {
     component->mOrder = mNextOrder++;
+    component->mEarly = component->UpdatesEarly();
     component->mSceneSlot = mComponents.size();
     mComponents.push_back(component);
     if (mBatchDepth > 0)
@@ -79,9 +80,13 @@ void Scene::RunStartAndUpdate() {
             c->Start();
         }
     }
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = mComponents[i];
-        if (c && c->mLive && c->mStarted) c->Update();
+    // Early components first, then the rest, each group in creation order.
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool early = pass == 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            Component* c = mComponents[i];
+            if (c && c->mLive && c->mStarted && c->mEarly == early) c->Update();
+        }
     }
 }
 

@@ -144,3 +144,23 @@ TEST_F(LifecycleTest, RemovingOneComponentKeepsTheObject) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+class EarlyRecorder : public Recorder {
+public:
+    bool UpdatesEarly() const override { return true; }
+};
+
+TEST_F(LifecycleTest, EarlyComponentsUpdateBeforeOthers) {
+    GameObject::Create("normal")->AddComponent<Recorder>()->label = "n";
+    GameObject::Create("early")->AddComponent<EarlyRecorder>()->label = "e";
+    engine->RunFrame(0.1f);
+    gEvents.clear();
+    engine->RunFrame(0.1f);
+    EXPECT_EQ(gEvents, (Events{"e.Update", "n.Update"}));
+}
+
+}  // namespace
+}  // namespace engine
