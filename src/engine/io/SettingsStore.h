@@ -11,26 +11,36 @@
 namespace engine {
 
 /// The game's key-value save: int32, float and string entries kept in memory.
-/// Flush() writes the entries changed since the last flush in one SQLite transaction (WAL journal)
-/// to <data dir>/save.db. A crash therefore loses at most what changed since the last flush and
-/// never leaves a torn save. Without an open file the store works in memory only.
+/// Flush() writes the entries changed since the last flush in one SQLite transaction (WAL journal,
+/// synchronous=NORMAL) to <data dir>/save.db. A crash of the process therefore loses at most what
+/// changed since the last flush and never leaves a torn save; a power cut may also roll back the
+/// latest flushes, still never to a torn state. Without an open file the store works in memory only.
+/// Floats keep their exact bits (NaN payloads and -0 included) through a save and load.
+/// Main thread only: there is no locking.
 class SettingsStore {
 public:
     using Value = std::variant<std::int32_t, float, std::string>;
 
+    /// File name of the save inside the data folder.
+    static constexpr const char* kSaveFileName = "save.db";
+
     static SettingsStore& Instance();
+    /// The player's data folder (SDL's per-user preference path for "Kiln"/"Kiln", created if
+    /// missing), without a trailing separator. Falls back to $HOME/.local/share/Kiln.
+    static std::filesystem::path DefaultDataDir();
 
     SettingsStore();
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
-    /// Opens (or creates) the save at `file` and loads every entry, replacing what is in memory.
-    /// An unreadable or corrupt file is renamed aside ("<file>.corrupt-<timestamp>"), an error is
+    /// Opens (or creates, with its parent folders) the save at `file` and loads every entry,
+    /// replacing what is in memory, unflushed changes included. An unreadable or corrupt file is
+    /// renamed aside ("<file>.corrupt-YYYYMMDD-HHMMSS", its -wal/-shm files alongside), an error is
     /// logged, and the store starts empty on a new file. Returns false only when no usable file
     /// could be opened at all; the store then stays in memory.
     bool Open(const std::filesystem::path& file);
-    /// Flushes nothing; drops the file handle. Memory entries stay.
+    /// Flushes nothing; drops the file handle. Memory entries and pending changes stay.
     void Close();
     bool IsOpen() const;
     const std::filesystem::path& FilePath() const { return mFile; }
@@ -47,15 +57,21 @@ public:
     void DeleteAll();
 
     /// Writes changed and deleted entries in one transaction. Returns false (and logs) when the
-    /// write fails or no file is open; the in-memory values stay as they are either way.
+    /// write fails or no file is open; the in-memory values stay as they are either way, and after a
+    /// failed write the changes stay pending so the next flush retries them.
     bool Flush();
-    /// Number of entries changed or deleted since the last successful flush.
+    /// Number of entries changed or deleted since the last successful flush; a pending DeleteAll
+    /// counts as one.
     std::size_t DirtyCount() const;
     std::size_t Count() const { return mEntries.size(); }
     std::optional<Value> Get(const std::string& key) const;
 
 private:
     struct Impl;
+
+    void MarkDirty(const std::string& key);
+    bool OpenOrSetAside(const std::filesystem::path& file);
+
     std::unique_ptr<Impl> mImpl;
     std::map<std::string, Value, std::less<>> mEntries;
     std::filesystem::path mFile;
