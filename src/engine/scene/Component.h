@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class FieldReader;
 class GameObject;
 class Transform;
 
@@ -50,6 +51,8 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*focus*/) {}
     virtual void OnApplicationQuit() {}
+    /// Reads the fields authored in a template; runs before Awake, once the whole copy exists.
+    virtual void LoadFields(const FieldReader& /*fields*/) {}
 
 private:
     friend class GameObject;
