@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class FieldReader;
 class GameObject;
 class Transform;
 
@@ -53,6 +54,8 @@ public:
     /// Components that answer true update before all others each frame (path followers move
     /// their objects before the game logic reads where they are). Asked once, when attached.
     virtual bool UpdatesEarly() const { return false; }
+    /// Reads the fields authored in a template; runs before Awake, once the whole copy exists.
+    virtual void LoadFields(const FieldReader& /*fields*/) {}
 
 private:
     friend class GameObject;
