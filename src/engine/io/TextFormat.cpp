@@ -1,5 +1,6 @@
 #include "engine/io/TextFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -116,6 +117,33 @@ char* WriteDouble(double value, char* out) {
     return WriteGeneral(SplitScientific(sci, result.ptr), value < 0, 15, out);
 }
 
+/// The power of ten of the leading non-zero digit of a valid number text, saturated.
+long long DecimalMagnitude(std::string_view text) {
+    constexpr long long kLimit = 100000;
+    std::size_t exponentAt = text.find_first_of("eE");
+    std::string_view mantissa = text.substr(0, exponentAt);
+    std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) return -kLimit;
+    long long leading =
+        first < point ? static_cast<long long>(point - first) - 1 : -static_cast<long long>(first - point);
+    if (exponentAt == std::string_view::npos) return leading;
+    std::string_view exponentText = text.substr(exponentAt + 1);
+    if (!exponentText.empty() && exponentText.front() == '+') exponentText.remove_prefix(1);
+    long long exponent = 0;
+    auto result = std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+    if (result.ec != std::errc()) return exponentText.front() == '-' ? -kLimit : kLimit;
+    return leading + std::clamp(exponent, -kLimit, kLimit);
+}
+
+/// Too large a text reads as an infinity and too small a one as zero, as IEEE rounding does;
+/// DoubleToString(DBL_MAX) is such a text, since it rounds up to 15 digits.
+double OutOfRangeValue(std::string_view text) {
+    bool negative = text.front() == '-';
+    double magnitude = DecimalMagnitude(text) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    return negative ? -magnitude : magnitude;
+}
+
 }  // namespace
 
 std::string DoubleToString(double value) {
@@ -148,8 +176,9 @@ std::optional<double> ParseDouble(std::string_view text) {
     if (lead != '.' && (lead < '0' || lead > '9')) return std::nullopt;
     double value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec == std::errc::result_out_of_range) return std::nullopt;
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (end != text.data() + text.size()) return std::nullopt;
+    if (ec == std::errc::result_out_of_range) return OutOfRangeValue(text);
+    if (ec != std::errc()) return std::nullopt;
     return value;
 }
 

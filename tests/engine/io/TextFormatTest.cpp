@@ -123,7 +123,12 @@ TEST(TextFormatTest, ParseDoubleAcceptsOwnTextsOnly) {
         {"inf", std::nullopt},
         {"nan", std::nullopt},
         {"0x10", std::nullopt},
-        {"1e400", std::nullopt},
+        // Out of range: IEEE rounding gives an infinity or zero, never a failure.
+        {"1.79769313486232E+308", kInf},
+        {"-1e400", -kInf},
+        {"12345e99999999999999999999", kInf},
+        {"1e-400", 0.0},
+        {"0.0000001e-320", 0.0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParseDouble(c.text), c.value) << '"' << c.text << '"';

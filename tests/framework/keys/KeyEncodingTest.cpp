@@ -159,11 +159,21 @@ TEST_F(KeyEncodingTest, RewardTypeOutOfRangeReadsAsDiamond) {
 }
 
 TEST_F(KeyEncodingTest, NonFiniteDoublesSurviveASaveAndLoad) {
-    const double values[] = {std::numeric_limits<double>::infinity(),
-                             -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::max()};
-    for (double value : values) {
-        DoubleCfgKey("Coins", 0).SetVal(value);
-        EXPECT_EQ(DoubleCfgKey("Coins", 0).Val(), value) << Store().GetString("Coins");
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const struct {
+        double value;
+        const char* stored;
+        double readBack;
+    } cases[] = {
+        {kInf, "Infinity", kInf},
+        {-kInf, "-Infinity", -kInf},
+        // 15 digits round the largest double up past the range: it comes back infinite, not 0.
+        {std::numeric_limits<double>::max(), "1.79769313486232E+308", kInf},
+    };
+    for (const auto& c : cases) {
+        DoubleCfgKey("Coins", 0).SetVal(c.value);
+        EXPECT_EQ(Store().GetString("Coins"), c.stored);
+        EXPECT_EQ(DoubleCfgKey("Coins", 0).Val(), c.readBack) << c.stored;
     }
     DoubleCfgKey("Coins", 0).SetVal(std::numeric_limits<double>::quiet_NaN());
     EXPECT_EQ(Store().GetString("Coins"), "NaN");
