@@ -11,7 +11,7 @@ namespace engine::text {
 /// no digit grouping, "-" sign.
 
 /// General format with at most 15 significant digits, no trailing zeros; exponent form
-/// "1.23456789012346E+17" / "1.5E+20" / "1E-05" once the exponent is >= 15 or < -5.
+/// "1.23456789012346E+17" / "1.5E+20" / "1E-05" once the exponent is >= 15 or < -4.
 /// Non-finite values are written "NaN", "Infinity" and "-Infinity".
 std::string DoubleToString(double value);
 /// The same rules with the shortest text that reads back to the same float (at most 9 digits).
