@@ -126,3 +126,15 @@ struct EnumNames<Kiln::TipGuideType> {
 };
 
 }  // namespace engine
+
+#include "framework/keys/RewardType.h"
+
+namespace engine {
+
+template <>
+struct EnumNames<Kiln::RewardType> {
+    using E = Kiln::RewardType;
+    static constexpr std::array<EnumEntry<E>, 3> kEntries{{{"Coin", E::Coin}, {"Item", E::Item}, {"Diamond", E::Diamond}}};
+};
+
+}  // namespace engine

@@ -66,8 +66,11 @@ TEST_F(RefRecordTest, EnumCellsByNameIgnoringCase) {
         engine::LogCapture log;
         const bool ok = Load<RefUpgrade>(std::string("c\nIndex\tUpgradeType\tProfitType\n1\t") + c.cell + "\tBoostTime\n");
         EXPECT_EQ(ok, c.ok) << c.cell;
-        if (c.ok) EXPECT_EQ(RefUpgrade::GetRef(1)->UpgradeType, c.expected) << c.cell;
-        if (!c.ok) EXPECT_NE(RefBase::sLoadAbort.find("names no"), std::string::npos);
+        if (c.ok) {
+            EXPECT_EQ(RefUpgrade::GetRef(1)->UpgradeType, c.expected) << c.cell;
+        } else {
+            EXPECT_NE(RefBase::sLoadAbort.find("names no"), std::string::npos);
+        }
     }
 }
 
