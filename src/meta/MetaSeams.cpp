@@ -1,0 +1,54 @@
+#include "meta/MetaSeams.h"
+
+#include "engine/core/Log.h"
+#include "ui/WindowMgr.h"
+
+namespace Kiln {
+
+namespace {
+std::function<bool()>& KeptFlyCheck() {
+    static std::function<bool()> check;
+    return check;
+}
+}  // namespace
+
+void MetaSeams::ShowRateWindow() {
+    if (sShowRateWindow) sShowRateWindow();
+}
+
+void MetaSeams::OpenNewFloorWindow(const std::string& templatePath, int level, bool showAD) {
+    if (sOpenNewFloorWindow) {
+        sOpenNewFloorWindow(templatePath, level, showAD);
+        return;
+    }
+    engine::Log::Info("NewFloorWindow " + templatePath + " level " + std::to_string(level));
+    Brisk::WindowMgr::Instance().OpenWindow("NewFloorWindow");
+}
+
+void MetaSeams::EnterDeputyArea() {
+    if (sEnterDeputyArea) sEnterDeputyArea();
+}
+
+void MetaSeams::CreateDeputyHeroViews() {
+    if (sCreateDeputyHeroViews) sCreateDeputyHeroViews();
+}
+
+void MetaSeams::SetFlyAddHeroCheck(std::function<bool()> check) {
+    KeptFlyCheck() = std::move(check);
+    if (sSetFlyAddHeroCheck) sSetFlyAddHeroCheck(KeptFlyCheck());
+}
+
+const std::function<bool()>& MetaSeams::FlyAddHeroCheck() {
+    return KeptFlyCheck();
+}
+
+void MetaSeams::Reset() {
+    sShowRateWindow = nullptr;
+    sOpenNewFloorWindow = nullptr;
+    sEnterDeputyArea = nullptr;
+    sCreateDeputyHeroViews = nullptr;
+    sSetFlyAddHeroCheck = nullptr;
+    KeptFlyCheck() = nullptr;
+}
+
+}  // namespace Kiln

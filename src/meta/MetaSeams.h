@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace Kiln {
+
+/// Where the factory economy reaches managers and views that arrive in later layers: the rating
+/// prompt, the flying rewards, the new-floor window and the deputy area of the factory view. Each
+/// later piece installs its hook when it is created; until then a call does nothing beyond what is
+/// said below, so the economy runs headless and in tests on its own.
+class MetaSeams {
+public:
+    /// Report kind of a board upgrade; the report manager records LGEventReportEvent with it.
+    static constexpr const char* kReportTypeUnlockFloor = "UnlockFloor";
+
+    /// The rating prompt (installed by the rating manager).
+    static inline std::function<void()> sShowRateWindow;
+    /// The new-floor window (installed by the window); without it the window manager only books it.
+    static inline std::function<void(const std::string& templatePath, int level, bool showAD)>
+        sOpenNewFloorWindow;
+    /// The factory view's deputy area: entering it and creating the round's hero views.
+    static inline std::function<void()> sEnterDeputyArea;
+    static inline std::function<void()> sCreateDeputyHeroViews;
+    /// Handed the factory registry's "may a hero be added now" test (installed by the flying rewards).
+    static inline std::function<void(std::function<bool()>)> sSetFlyAddHeroCheck;
+
+    static void ShowRateWindow();
+    static void OpenNewFloorWindow(const std::string& templatePath, int level, bool showAD);
+    static void EnterDeputyArea();
+    static void CreateDeputyHeroViews();
+    /// Keeps the test for a flying-reward manager created later, and hands it over when one is there.
+    static void SetFlyAddHeroCheck(std::function<bool()> check);
+    /// The test last handed over (empty before the registry exists).
+    static const std::function<bool()>& FlyAddHeroCheck();
+
+    /// Drops every hook and the kept test (tests, restart).
+    static void Reset();
+};
+
+}  // namespace Kiln
