@@ -1,0 +1,74 @@
+#include "launch/GameLaunch.h"
+
+#include "data/BaseRefDataMgr.h"
+#include "data/refs/RefFactory.h"
+#include "data/refs/RefHero.h"
+#include "data/refs/RefLayout.h"
+#include "economy/CoinMgr.h"
+#include "economy/FactoryDataMgr.h"
+#include "economy/FactoryMgr.h"
+#include "engine/core/Application.h"
+#include "engine/scene/GameObject.h"
+#include "ui/WindowMgr.h"
+#include "world/GameViewMgr.h"
+#include "world/UserDrag.h"
+
+namespace Kiln {
+
+namespace {
+constexpr int kTargetFrameRate = 120;
+}
+
+GameLaunch::GameLaunch() { mProjectShortName = "Kiln"; }
+
+void GameLaunch::OnPreInit() {
+    mEnableRate = true;
+    mEnableOffline = true;
+    mEnableFly = true;
+    mEnableMoreAd = true;
+    engine::Application::SetTargetFrameRate(kTargetFrameRate);
+    // The main light arrives with the renderer; its start rotation is kept here for resets.
+}
+
+void GameLaunch::OnProcessRefDatas(std::vector<engine::Routine>& coList) {
+    coList.push_back(BaseRefDataMgr::Co_LoadGeneric<RefFactory>(ProjectResPath("Refdata/Factory")));
+    coList.push_back(BaseRefDataMgr::Co_LoadGeneric<RefHero>(ProjectResPath("Refdata/Hero")));
+    coList.push_back(BaseRefDataMgr::Co_LoadGeneric<RefLayout>(ProjectResPath("Refdata/Layout")));
+}
+
+std::string GameLaunch::CheckContent() {
+    struct Table {
+        const char* name;
+        bool empty;
+    };
+    const Table tables[] = {{"Refdata/Factory", RefFactory::cacheMap.empty()},
+                            {"Refdata/Hero", RefHero::cacheMap.empty()},
+                            {"Refdata/Layout", RefLayout::cacheMap.empty()}};
+    for (const Table& t : tables) {
+        const std::string path = ProjectResPath(t.name);
+        if (BaseRefDataMgr::Failed(path) || t.empty)
+            return "The game cannot start: the table " + path + " is missing or unusable (see the errors above)";
+    }
+    return {};
+}
+
+void GameLaunch::OnInitLogic() {
+    FactoryDataMgr* registry = FactoryDataMgr::Create();
+    FactoryMgr& facade = FactoryMgr::Instance();
+    facade.mIModeIncome = registry;
+    facade.mIModeFacory = registry;
+    facade.mIModeHero = registry;
+    CoinMgr::Instance()->EnableFacCoin(registry);
+    Brisk::WindowMgr::Instance().OpenWindow("MainWindow");
+    auto* view = gameObject().GetComponent<GameViewMgr>();
+    if (!view) view = gameObject().AddComponent<GameViewMgr>();
+    view->Init();
+}
+
+void GameLaunch::OnLogicUpdate() {
+    FactoryDataMgr::Instance()->LogicUpdate();
+    if (auto* view = gameObject().GetComponent<GameViewMgr>()) view->LogicUpdate();
+    UserDrag::Instance()->LogicUpdate();
+}
+
+}  // namespace Kiln

@@ -1,0 +1,164 @@
+#include <string>
+
+#include "data/BaseRefDataMgr.h"
+#include "data/DataMgr.h"
+#include "data/refs/RefAchievement.h"
+#include "data/refs/RefMission.h"
+#include "data/refs/RefShop.h"
+#include "data/refs/RefSpin.h"
+#include "data/refs/RefTipGift.h"
+#include "data/refs/RefTipGuide.h"
+#include "data/refs/RefTipNew.h"
+#include "data/refs/RefUpgrade.h"
+#include "economy/CoinMgr.h"
+#include "economy/OfflineMgr.h"
+#include "economy/PlayTimeMgr.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "framework/messages/EventManager.h"
+#include "framework/messages/LogicEvents.h"
+#include "framework/messages/Simulation.h"
+#include "framework/pool/ObjectPool.h"
+#include "launch/Launch.h"
+#include "platform/PlatformManager.h"
+#include "ui/WindowMgr.h"
+#include "world/CameraMgr.h"
+
+namespace Brisk {
+
+namespace {
+
+// Managers of features that are not in the game yet: the launch skips them with one line.
+void SkipManager(const char* name) { engine::Log::Info(std::string(name) + " is not part of this build; skipped"); }
+
+}  // namespace
+
+std::string LaunchBase::ProjectResPath(const std::string& path) const { return mProjectShortName + "/" + path; }
+
+void LaunchBase::SaveData() {
+    LGEventGameSave evt;
+    EventManager::Broadcast(evt);
+}
+
+void LaunchBase::LaunchCreated() {
+    engine::Log::Info("Launch Start");
+    // Number texts never go through the process locale, so the en-US rules hold everywhere.
+    engine::Application::SetScreenNeverSleep(true);
+}
+
+void LaunchBase::FirstFrame() {
+    mGameVersion = std::make_unique<StringCfgKey>("Game_Version", "");
+    OnPreInit();
+    if (mRunClientOnStart) CoDelegator::StartRoutine(ClientRoutine(), "Client");
+}
+
+engine::Routine LaunchBase::ClientRoutine() {
+    WindowMgr::Instance().OpenWindow("LoadingWindow");
+    co_await engine::WaitSeconds{1.0f};
+    PlatformManager::Instance().showFirstStartTip();
+    co_await engine::WaitRoutine{CoDelegator::StartRoutine(TableRoutine(), "Tables")};
+    if (const std::string problem = CheckContent(); !problem.empty()) {
+        Fail(problem);
+        co_return;
+    }
+    co_await engine::WaitRoutine{CoDelegator::StartRoutine(PlatformManager::Instance().waitAgreement(), "Agreement")};
+    if (engine::Application::QuitRequested()) co_return;
+    InitLogic();
+    CheckVersion();
+}
+
+engine::Routine LaunchBase::TableRoutine() {
+    using namespace Kiln;
+    engine::Log::Info("RefDataMgr Init Start!!!");
+    std::vector<engine::Routine> coList;
+    if (mEnableUpgrade) coList.push_back(BaseRefDataMgr::Co_LoadGeneric<RefUpgrade>());
+    if (mEnableTip) {
+        coList.push_back(BaseRefDataMgr::Co_LoadGeneric<RefTipGift>());
+        coList.push_back(BaseRefDataMgr::Co_LoadGeneric<RefTipGuide>());
+        coList.push_back(BaseRefDataMgr::Co_LoadGeneric<RefTipNew>());
+    }
+    if (mEnableMission) coList.push_back(BaseRefDataMgr::Co_LoadGeneric<RefMission>());
+    if (mEnableAchievement) coList.push_back(BaseRefDataMgr::Co_LoadGeneric<RefAchievement>());
+    if (mEnableShop) coList.push_back(BaseRefDataMgr::Co_LoadGeneric<RefShop>());
+    if (mEnableSpin) coList.push_back(BaseRefDataMgr::Co_LoadGeneric<RefSpin>());
+    OnProcessRefDatas(coList);
+    for (auto& routine : coList) co_await engine::WaitRoutine{CoDelegator::StartRoutine(std::move(routine))};
+    engine::Log::Info("RefDataMgr Init End!!!");
+    co_await engine::NextFrame{};
+}
+
+void LaunchBase::InitLogic() {
+    using namespace Kiln;
+    if (mEnableMoreAd) mEnableFlashTxt = true;
+    WindowMgr::Instance().mUIPath = ProjectResPath("UI");
+    ObjectPool::Instance().Init();
+    CameraMgr::Instance()->Init();
+    DataMgr::Instance()->Init();
+    SkipManager("NoAdMgr");
+    if (mEnableUpgrade) SkipManager("UpgradeMgr");
+    if (mEnableTip) SkipManager("TipMgr");
+    if (mEnableMission) SkipManager("MissionMgr");
+    if (mEnableAchievement) SkipManager("AchievementMgr");
+    if (mEnableShop) SkipManager("ShopMgr");
+    if (mEnableSpin) SkipManager("SpinMgr");
+    if (mEnableRate) SkipManager("RateMgr");
+    if (mEnableOffline) OfflineMgr::Create();
+    if (mEnableFly) SkipManager("FlyMgr");
+    if (mEnableMoreAd) SkipManager("AdTriggerMgr");
+    CoinMgr::Create();
+    PlayTimeMgr::Create();
+    if (mEnableFlashTxt) SkipManager("FlashTxtMgr");
+    OnInitLogic();
+    SkipManager("DebugMgr");
+    if (mEnableOffline) OfflineMgr::Instance()->OnPause(false);
+    DataMgr::Instance()->Ready();
+    WindowMgr::Instance().CloseWindow("LoadingWindow");
+    inited = true;
+}
+
+void LaunchBase::CheckVersion() {
+    const std::string& running = engine::Application::Version();
+    const std::string stored = mGameVersion->Val();
+    if (stored.empty()) {
+        mGameVersion->SetVal(running);
+        OnVersionInit(mGameVersion->Val());
+    } else if (stored != running) {
+        mGameVersion->SetVal(running);
+        OnVersionUpgrade(stored, running);
+    }
+}
+
+void LaunchBase::FrameUpdate() {
+    using namespace Kiln;
+    if (mIsUpdateOtherMgr) Simulation::Tick();
+    if (!inited) return;
+    if (mIsUpdateDataMgr) DataMgr::Instance()->LogicUpdate();
+    if (mIsUpdateOtherMgr) {
+        CoinMgr::Instance()->LogicUpdate();
+        PlayTimeMgr::Instance()->LogicUpdate();
+        WindowMgr::Instance().LogicUpdate();
+    }
+    if (mIsUpdateCameraMgr) CameraMgr::Instance()->LogicUpdate();
+    if (mIsUpdateGameLogic) OnLogicUpdate();
+}
+
+void LaunchBase::FocusChanged(bool focus) {
+    engine::Log::Info(std::string("OnApplicationFocus ") + (focus ? "true" : "false"));
+    // A desktop game keeps running without focus, so focus is not a pause of the offline clock:
+    // that would pay offline earnings for time the game was running. Only the save is kept.
+    if (!focus) SaveData();
+}
+
+void LaunchBase::Quitting() {
+    engine::Log::Info("OnApplicationQuit");
+    if (mEnableOffline && inited) Kiln::OfflineMgr::Instance()->OnPause(true);
+    SaveData();
+}
+
+void LaunchBase::Fail(const std::string& message) {
+    sFatalError = message;
+    engine::Log::Error(message);
+    engine::Application::Quit();
+}
+
+}  // namespace Brisk
