@@ -26,7 +26,7 @@ std::string Escape(const std::string& text) {
 }  // namespace
 
 void DumpSave(const engine::SettingsStore& store, std::ostream& out) {
-    for (const auto& [key, value] : store.Entries()) {
+    for (const auto& [key, value] : store.AllEntries()) {
         std::visit(
             [&](const auto& v) {
                 using V = std::decay_t<decltype(v)>;
