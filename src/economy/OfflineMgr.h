@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Signal.h"
+#include "framework/keys/ScalarCfgKeys.h"
+#include "framework/singleton/LogicSingleton.h"
+
+namespace Kiln {
+
+/// Pays for the time the game was away: on every resume a tenth of the income for up to five
+/// minutes is credited one game-second later, and a longer absence also opens the offline
+/// window, which offers the full amount. Driven by the launch from focus and quit notices.
+class OfflineMgr : public Brisk::LogicSingleton<OfflineMgr> {
+public:
+    /// Raised on every resume with the seconds away. Nothing in the game listens.
+    engine::Signal<std::int64_t> OnOfflineSeconds;
+    /// "Global_LastTime": the wall clock (Util::CurrentSeconds) at the last pause or resume; 0 = never.
+    std::unique_ptr<Brisk::LongCfgKey> mKeyLastTimes;
+
+    void Init() override;
+    void Clear() {}
+    /// true when the game goes to the background or quits, false when it comes back (and once
+    /// at the end of start-up).
+    void OnPause(bool pauseStatus);
+    /// Credits the offline earnings for `secs` seconds away.
+    void OnOfflineSecondsLogic(std::int64_t secs);
+};
+
+}  // namespace Kiln
