@@ -111,8 +111,6 @@ TEST_F(TweenTest, ObjectsOutsideTheGameGetNoLiveTween) {
     EXPECT_FALSE(parked.IsActive());
     EXPECT_FALSE(completed);
     EXPECT_EQ(pooled.localPosition().y, 0.f);
-    Frames(1);
-    GameObject::Destroy(gone);
 }
 
 class TargetOpsTest : public TweenTest {
