@@ -22,7 +22,8 @@ TEST_F(TweenTest, CompletesOnTheFrameItsDurationIsReached) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "dt " << c.dt << " duration " << c.duration);
         Transform& t = Make("mover");
-        const Vec3 end{1.5f, -2.25f, 3.1f};
+        t.SetLocalPosition({1.1f, 0.7f, 0.3f});
+        const Vec3 end{3.7f, 0.1f, 1.5f};  // start + (end - start) misses these ends by an ulp
         int completed = 0;
         Tween tween = DOLocalMove(t, end, c.duration).SetDelay(c.delay).OnComplete([&] { ++completed; });
         Frames(c.frames - 1, c.dt);
