@@ -16,7 +16,8 @@ class TweenTarget;
 
 /// Runs every tween of the process; the engine advances it once per frame after the routines.
 /// Tweens live in a pool of records that is reused, so a steady set of tweens allocates nothing
-/// per frame. Tweens advance in creation order; one created during the update (in a completion
+/// per frame. Tweens advance in creation order. One created earlier in the frame (in a component's
+/// Update) already advances by this frame's delta; one created during the update (in a completion
 /// callback) first moves in the next frame.
 class TweenManager {
 public:

@@ -15,7 +15,8 @@ class Transform;
 
 // Tweens on scene objects. Durations are seconds, positions world units, angles degrees. Each
 // tween reads its start value when it starts (after its delay) and dies, without completing,
-// when its object is deactivated or destroyed. The ease is kDefaultEase unless set.
+// when its object is deactivated or destroyed; one made on an inactive object dies in the next
+// tween update unless the object is activated first. The ease is kDefaultEase unless set.
 
 Tween DOMove(Transform& transform, const Vec3& end, float duration);
 Tween DOMoveX(Transform& transform, float end, float duration);
@@ -71,11 +72,15 @@ void SetAlphaOf(G& group, float alpha) {
 /// Fades a component with an alpha (a field `alpha`, or alpha()/SetAlpha()), e.g. a canvas
 /// group. The tween dies with the component's object; the component must outlive the tween.
 template <class Group>
-Tween DOFade(Group& group, float end, float duration) {
-    Group* g = &group;
+Tween DOFade(Group* group, float end, float duration) {
+    if (!group) return {};
     return To(
-        &group.gameObject(), [g] { return detail::AlphaOf(*g); }, [g](float a) { detail::SetAlphaOf(*g, a); },
-        end, duration);
+        &group->gameObject(), [group] { return detail::AlphaOf(*group); },
+        [group](float a) { detail::SetAlphaOf(*group, a); }, end, duration);
+}
+template <class Group>
+Tween DOFade(Group& group, float end, float duration) {
+    return DOFade(&group, end, duration);
 }
 
 }  // namespace engine

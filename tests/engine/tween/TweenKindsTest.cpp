@@ -96,7 +96,7 @@ const KindCase kKinds[] = {
     {"fade", [](Transform& t) { return DOFade(*t.gameObject().AddComponent<Faded>(), 1.f, 1.f); }, Alpha,
      Vec3(0.5f), Vec3(1.f)},
     {"fadeAccessors",
-     [](Transform& t) { return DOFade(*t.gameObject().AddComponent<FadedWithAccessors>(), 1.f, 1.f); },
+     [](Transform& t) { return DOFade(t.gameObject().AddComponent<FadedWithAccessors>(), 1.f, 1.f); },
      AlphaByAccessor, Vec3(0.5f), Vec3(1.f)},
 };
 
