@@ -26,3 +26,9 @@ find_package(Bullet MODULE REQUIRED)
 add_library(kiln_bullet INTERFACE)
 target_include_directories(kiln_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
 target_link_libraries(kiln_bullet INTERFACE ${BULLET_LIBRARIES})
+
+# Window, drawing, sound and pictures for the desktop backends.
+find_package(SDL2_mixer CONFIG REQUIRED)
+find_package(OpenGL REQUIRED)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)

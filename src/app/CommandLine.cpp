@@ -43,6 +43,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.version = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--accept-privacy") {
+            o.acceptPrivacy = true;
+        } else if (a == "--dump-save") {
+            o.dumpSave = true;
         } else if (a == "--seconds") {
             if (TakeValue(args, i, value, r.error) && ParsePositive(a, value, number, r.error))
                 o.seconds = number;
@@ -79,7 +83,9 @@ std::string UsageText() {
            "  --fixed-dt S      advance every frame by S seconds instead of the real clock\n"
            "                    (headless runs default to 1/60 s, as fast as the machine allows)\n"
            "  --seed N          seed of the game's random stream\n"
-           "  --data-dir DIR    folder of the save (default: the player's data folder)\n";
+           "  --data-dir DIR    folder of the save (default: the player's data folder)\n"
+           "  --accept-privacy  agree to the privacy terms without being asked\n"
+           "  --dump-save       print every entry of the save (key, type, value) and exit\n";
 }
 
 }  // namespace kiln_app

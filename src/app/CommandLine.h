@@ -18,6 +18,10 @@ struct Options {
     std::optional<float> fixedDt;
     std::optional<std::uint32_t> seed;
     std::string dataDir;
+    /// Agree to the privacy terms without asking (headless runs and scripts).
+    bool acceptPrivacy = false;
+    /// Print every entry of the save and exit.
+    bool dumpSave = false;
 };
 
 struct ParseResult {

@@ -46,6 +46,7 @@ protected:
     void OnProcessRefDatas(std::vector<engine::Routine>& coList) override;
     void OnInitLogic() override;
     void OnLogicUpdate() override;
+    std::string CheckContent() override;
 };
 
 }  // namespace Kiln

@@ -65,6 +65,8 @@ public:
     std::size_t DirtyCount() const;
     std::size_t Count() const { return mEntries.size(); }
     std::optional<Value> Get(const std::string& key) const;
+    /// Every entry, sorted by key (for the save dump and tools).
+    const std::map<std::string, Value, std::less<>>& AllEntries() const { return mEntries; }
 
 private:
     struct Impl;
