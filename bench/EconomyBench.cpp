@@ -15,7 +15,6 @@
 #include "engine/core/Log.h"
 #include "engine/io/SettingsStore.h"
 #include "framework/messages/EventManager.h"
-#include "launch/GameLaunch.h"
 
 namespace {
 
@@ -30,7 +29,6 @@ public:
         Kiln::BaseRefDataMgr::LoadNow<Kiln::RefFactory>("Kiln/Refdata/Factory");
         Kiln::BaseRefDataMgr::LoadNow<Kiln::RefHero>("Kiln/Refdata/Hero");
         Kiln::BaseRefDataMgr::LoadNow<Kiln::RefLayout>("Kiln/Refdata/Layout");
-        Kiln::GameLaunch::Instance()->mRunClientOnStart = false;
         Kiln::DataMgr::Instance()->Init();
         Kiln::CoinMgr::Create();
         mRegistry = Kiln::FactoryDataMgr::Create();
@@ -45,7 +43,6 @@ public:
         Kiln::CoinMgr::DestroyInstance();
         mEngine.reset();
         Kiln::DataMgr::ResetInstance();
-        Kiln::GameLaunch::ResetInstance();
         Brisk::EventManager::Clear();
         Kiln::RefFactory::ClearCache();
         Kiln::RefHero::ClearCache();

@@ -7,10 +7,10 @@
 #include "data/refs/RefFactory.h"
 #include "economy/CoinMgr.h"
 #include "economy/EconomyFormulas.h"
+#include "economy/EconomyTuning.h"
 #include "engine/core/Log.h"
 #include "framework/messages/EventManager.h"
 #include "framework/messages/Send.h"
-#include "launch/GameLaunch.h"
 #include "meta/MetaSeams.h"
 #include "ui/MsgTipWindow.h"
 
@@ -121,7 +121,7 @@ void FactoryDataMgr::SetCurFacID(int facID) {
 // ---- Unlocking ----
 
 double FactoryDataMgr::UnlockCost(int facID) const {
-    return EconomyFormulas::UnlockCost(facID, GameLaunch::Instance()->mBaseFacUnlockCost);
+    return EconomyFormulas::UnlockCost(facID, EconomyTuning::Current().mBaseFacUnlockCost);
 }
 
 CoinBean* FactoryDataMgr::PreviousBalance(int facID) {
@@ -206,8 +206,8 @@ int FactoryDataMgr::CurMaxHeroLevel() {
 std::string FactoryDataMgr::CurMaxHeroShowPrefab() {
     FactoryInfo* current = CurFactoryInfo();
     if (!current) return {};
-    return GameLaunch::Instance()->ProjectResPath("ShowHero/" +
-                                                  current->GetShowHeroByLevel(CurMaxHeroLevel()));
+    return EconomyTuning::Current().ProjectResPath("ShowHero/" +
+                                                   current->GetShowHeroByLevel(CurMaxHeroLevel()));
 }
 
 CoinBean* FactoryDataMgr::mCoinBean() {

@@ -5,12 +5,12 @@
 #include "data/DataMgr.h"
 #include "economy/CoinMgr.h"
 #include "economy/EconomyFormulas.h"
+#include "economy/EconomyTuning.h"
 #include "economy/FactorySceneValues.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "framework/messages/EventManager.h"
 #include "framework/messages/KilnEvents.h"
-#include "launch/GameLaunch.h"
 #include "meta/MetaSeams.h"
 #include "ui/MsgTipWindow.h"
 
@@ -58,7 +58,7 @@ void FactoryInfo::Init() {
     mKeyUnlocked.SetVal(true);
     mKeyHeroIDs.SetVal({});
     mHeros.clear();
-    mKeyLayoutLevel.SetVal(GameLaunch::Instance()->mDefaultLayoutLevel);
+    mKeyLayoutLevel.SetVal(EconomyTuning::Current().mDefaultLayoutLevel);
     ResetLayout(true);
     OnSuccessUpSummon(0, true);
     Brisk::EventManager::Broadcast(Brisk::LGEventFactoryUnlock(RefFactoryID()));

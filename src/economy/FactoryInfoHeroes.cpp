@@ -6,10 +6,10 @@
 #include "data/refs/RefHero.h"
 #include "economy/CoinMgr.h"
 #include "economy/EconomyFormulas.h"
+#include "economy/EconomyTuning.h"
 #include "economy/FactoryInfo.h"
 #include "engine/core/Log.h"
 #include "framework/messages/EventManager.h"
-#include "launch/GameLaunch.h"
 #include "meta/MetaSeams.h"
 #include "ui/MsgTipWindow.h"
 
@@ -208,14 +208,14 @@ void FactoryInfo::OnRecordHeroLevel(const HeroInfo& newHero) {
     ResetSummonLV();
     for (const auto& hero : mHeros)
         hero->TryUpgradeHero(mSummonDefaultLV);
-    const std::string showPath = GameLaunch::Instance()->ProjectResPath("ShowHero/" + newHero.ShowPrefab());
+    const std::string showPath = EconomyTuning::Current().ProjectResPath("ShowHero/" + newHero.ShowPrefab());
     MetaSeams::OpenNewFloorWindow(showPath, newHero.mLevel(), true);
 }
 
 // ---- Hero levels ----
 
 int FactoryInfo::MaxSummonHeroLevel() const {
-    switch (GameLaunch::Instance()->mHeroMaxLevelRelateType) {
+    switch (EconomyTuning::Current().mHeroMaxLevelRelateType) {
         case HeroMaxLevelRelateType::ChangeBySize:
             return Layout2MaxHeroLevel();
         case HeroMaxLevelRelateType::Fixed:
@@ -231,13 +231,13 @@ int FactoryInfo::MaxRefHeroLevel() {
 }
 
 void FactoryInfo::ResetSummonLV() {
-    const GameLaunch* launch = GameLaunch::Instance();
-    switch (launch->mHeroSummonLevelRelateType) {
+    const EconomyTuning& tuning = EconomyTuning::Current();
+    switch (tuning.mHeroSummonLevelRelateType) {
         case HeroSummonLevelRelateType::Fixed2One:
             mSummonDefaultLV = 1;
             break;
         case HeroSummonLevelRelateType::ChangeByHeroMax:
-            mSummonDefaultLV = std::max(1, CurMaxHeroLevel() - launch->mHeroSummonLevelRelateVal);
+            mSummonDefaultLV = std::max(1, CurMaxHeroLevel() - tuning.mHeroSummonLevelRelateVal);
             break;
         case HeroSummonLevelRelateType::ChangeBySummonTimes:
             mSummonDefaultLV = mKeySummonHeroLV.Val() / kSummonTimesPerLevel + 1;

@@ -12,6 +12,7 @@
 #include "data/refs/RefHero.h"
 #include "data/refs/RefLayout.h"
 #include "economy/CoinMgr.h"
+#include "economy/EconomyTuning.h"
 #include "economy/FactoryDataMgr.h"
 #include "economy/FactoryMgr.h"
 #include "engine/assets/Resources.h"
@@ -21,7 +22,6 @@
 #include "engine/io/SettingsStore.h"
 #include "framework/messages/EventManager.h"
 #include "framework/messages/Send.h"
-#include "launch/GameLaunch.h"
 #include "meta/MetaSeams.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/WindowMgr.h"
@@ -87,7 +87,6 @@ protected:
 private:
     void StartGame() {
         mEngine = std::make_unique<engine::Engine>();
-        GameLaunch::Instance()->mRunClientOnStart = false;
         mData = DataMgr::Instance();
         mData->Init();
         CoinMgr::Create();
@@ -106,7 +105,6 @@ private:
         mRegistry = nullptr;
         mEngine.reset();
         DataMgr::ResetInstance();
-        GameLaunch::ResetInstance();
         CameraMgr::ResetInstance();
         mData = nullptr;
     }
@@ -118,6 +116,7 @@ private:
         Brisk::WindowMgr::DestroyInstance();
         Brisk::MsgTipWindow::ClearShownTips();
         MetaSeams::Reset();
+        EconomyTuning::Current() = EconomyTuning{};
         BaseRefDataMgr::ResetState();
     }
 };

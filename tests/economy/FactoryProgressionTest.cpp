@@ -45,6 +45,13 @@ TEST_F(FactoryProgressionTest, ARestartResumesTheSameGame) {
     EXPECT_EQ(first.mCurPinNum(), 1);
     EXPECT_DOUBLE_EQ(first.mCoinBean->mCoin(), coins);
     EXPECT_EQ(first.mRefLayout->LayoutID, 102);
+
+    // The scene's first set-up after start comes from no factory: factory 1's stale balance must
+    // not replace what factory 2 earned.
+    Factory(2).mCoinBean->ForceSetCoin(777);
+    mRegistry->ApplyCoinTopUp();
+    mRegistry->ApplyCoinCarryOver();
+    EXPECT_EQ(Coins(), 777);
 }
 
 TEST_F(FactoryProgressionTest, AStoredFactoryIdBelowOneStartsInFactoryOne) {

@@ -142,7 +142,7 @@ TEST_F(HeroTest, OnlyFreeHeroesBelowTheBoardLevelMerge) {
 }
 
 TEST_F(HeroTest, ANewTopLevelRaisesTheSummonLevelWhenTheRuleSaysSo) {
-    GameLaunch::Instance()->mHeroSummonLevelRelateType = HeroSummonLevelRelateType::ChangeByHeroMax;
+    EconomyTuning::Current().mHeroSummonLevelRelateType = HeroSummonLevelRelateType::ChangeByHeroMax;
     SetLayout(5);
     AddHeroes(3, 3);
     std::vector<int> reloaded;
