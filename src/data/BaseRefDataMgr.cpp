@@ -23,7 +23,8 @@ std::string BaseRefDataMgr::DefaultPath(const std::string& className) {
 }
 
 bool BaseRefDataMgr::Failed(const std::string& path) {
-    return std::any_of(sFailures.begin(), sFailures.end(), [&](const TableLoadFailure& f) { return f.path == path; });
+    return std::any_of(sFailures.begin(), sFailures.end(),
+                       [&](const TableLoadFailure& f) { return f.path == path; });
 }
 
 void BaseRefDataMgr::Report(const std::string& path, const std::string& message) {

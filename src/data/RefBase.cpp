@@ -4,7 +4,9 @@
 
 namespace Kiln {
 
-void RefBase::LoadByLine(const RecordView&, int loadLine) { line = loadLine; }
+void RefBase::LoadByLine(const RecordView&, int loadLine) {
+    line = loadLine;
+}
 
 const std::string* RefBase::Cell(std::string_view key) const {
     if (!lineValue || !lineValue->table) return nullptr;

@@ -71,35 +71,35 @@ template <>
 struct EnumNames<Kiln::ProfitType> {
     using E = Kiln::ProfitType;
     static constexpr std::array<EnumEntry<E>, 8> kEntries{{{"ConveyorSpeed", E::ConveyorSpeed},
-                                                          {"ProductPrice", E::ProductPrice},
-                                                          {"Revenue", E::Revenue},
-                                                          {"GoldProduct", E::GoldProduct},
-                                                          {"AutoCollectTime", E::AutoCollectTime},
-                                                          {"BoostTime", E::BoostTime},
-                                                          {"ResearchCost", E::ResearchCost},
-                                                          {"FreeCash", E::FreeCash}}};
+                                                           {"ProductPrice", E::ProductPrice},
+                                                           {"Revenue", E::Revenue},
+                                                           {"GoldProduct", E::GoldProduct},
+                                                           {"AutoCollectTime", E::AutoCollectTime},
+                                                           {"BoostTime", E::BoostTime},
+                                                           {"ResearchCost", E::ResearchCost},
+                                                           {"FreeCash", E::FreeCash}}};
 };
 template <>
 struct EnumNames<Kiln::MissionType> {
     using E = Kiln::MissionType;
     static constexpr std::array<EnumEntry<E>, 18> kEntries{{{"Null", E::Null},
-                                                           {"T_ReachFactory", E::T_ReachFactory},
-                                                           {"T_ReachFloor", E::T_ReachFloor},
-                                                           {"T_SummonHeroTimes", E::T_SummonHeroTimes},
-                                                           {"T_MergeHeroTimes", E::T_MergeHeroTimes},
-                                                           {"T_UpgradeAttrTimes", E::T_UpgradeAttrTimes},
-                                                           {"T_Earn", E::T_Earn},
-                                                           {"T_Spend", E::T_Spend},
-                                                           {"DynamicMission", E::DynamicMission},
-                                                           {"C_Earn", E::C_Earn},
-                                                           {"C_Spend", E::C_Spend},
-                                                           {"C_KillEnemyCount", E::C_KillEnemyCount},
-                                                           {"C_KillBossCount", E::C_KillBossCount},
-                                                           {"C_WinFloor", E::C_WinFloor},
-                                                           {"C_MergeHeroTimes", E::C_MergeHeroTimes},
-                                                           {"C_PlayTime", E::C_PlayTime},
-                                                           {"C_AdClickCount", E::C_AdClickCount},
-                                                           {"C_AdClickMulti", E::C_AdClickMulti}}};
+                                                            {"T_ReachFactory", E::T_ReachFactory},
+                                                            {"T_ReachFloor", E::T_ReachFloor},
+                                                            {"T_SummonHeroTimes", E::T_SummonHeroTimes},
+                                                            {"T_MergeHeroTimes", E::T_MergeHeroTimes},
+                                                            {"T_UpgradeAttrTimes", E::T_UpgradeAttrTimes},
+                                                            {"T_Earn", E::T_Earn},
+                                                            {"T_Spend", E::T_Spend},
+                                                            {"DynamicMission", E::DynamicMission},
+                                                            {"C_Earn", E::C_Earn},
+                                                            {"C_Spend", E::C_Spend},
+                                                            {"C_KillEnemyCount", E::C_KillEnemyCount},
+                                                            {"C_KillBossCount", E::C_KillBossCount},
+                                                            {"C_WinFloor", E::C_WinFloor},
+                                                            {"C_MergeHeroTimes", E::C_MergeHeroTimes},
+                                                            {"C_PlayTime", E::C_PlayTime},
+                                                            {"C_AdClickCount", E::C_AdClickCount},
+                                                            {"C_AdClickMulti", E::C_AdClickMulti}}};
 };
 template <>
 struct EnumNames<Kiln::ItemType> {
@@ -116,13 +116,13 @@ template <>
 struct EnumNames<Kiln::TipGuideType> {
     using E = Kiln::TipGuideType;
     static constexpr std::array<EnumEntry<E>, 8> kEntries{{{"Upgrade", E::Upgrade},
-                                                          {"Research", E::Research},
-                                                          {"Achievement", E::Achievement},
-                                                          {"Mission", E::Mission},
-                                                          {"Farm", E::Farm},
-                                                          {"Shop", E::Shop},
-                                                          {"GoldItem", E::GoldItem},
-                                                          {"Spin", E::Spin}}};
+                                                           {"Research", E::Research},
+                                                           {"Achievement", E::Achievement},
+                                                           {"Mission", E::Mission},
+                                                           {"Farm", E::Farm},
+                                                           {"Shop", E::Shop},
+                                                           {"GoldItem", E::GoldItem},
+                                                           {"Spin", E::Spin}}};
 };
 
 }  // namespace engine
@@ -134,7 +134,8 @@ namespace engine {
 template <>
 struct EnumNames<Kiln::RewardType> {
     using E = Kiln::RewardType;
-    static constexpr std::array<EnumEntry<E>, 3> kEntries{{{"Coin", E::Coin}, {"Item", E::Item}, {"Diamond", E::Diamond}}};
+    static constexpr std::array<EnumEntry<E>, 3> kEntries{
+        {{"Coin", E::Coin}, {"Item", E::Item}, {"Diamond", E::Diamond}}};
 };
 
 }  // namespace engine

@@ -8,11 +8,15 @@ namespace Kiln {
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
 
 std::string Trim(std::string_view s) {
-    while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
+    while (!s.empty() && IsSpace(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsSpace(s.back()))
+        s.remove_suffix(1);
     return std::string(s);
 }
 
@@ -21,7 +25,8 @@ std::vector<std::string_view> Split(std::string_view text, char sep) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t at = text.find(sep, start);
-        parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        parts.push_back(
+            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
         if (at == std::string_view::npos) return parts;
         start = at + 1;
     }
@@ -43,7 +48,8 @@ const std::string* ParsedTable::Cell(const TableRecord& record, std::string_view
     return &record.cells[it->second];
 }
 
-ParsedTable D2TableMgr::LoadTable(const std::optional<std::string>& tableText, int fieldLine, int contentLine) {
+ParsedTable D2TableMgr::LoadTable(const std::optional<std::string>& tableText, int fieldLine,
+                                  int contentLine) {
     if (!tableText) return {};
     return LoadTableByText("", *tableText, fieldLine, contentLine);
 }
@@ -74,7 +80,8 @@ ParsedTable D2TableMgr::LoadTableByText(std::string tableName, std::string_view 
         record.firstCell = std::string(cells[0]);
         record.lineNumber = number;
         record.cells.resize(table.columns.size());
-        for (std::size_t c = 0; c < table.columns.size() && c < cells.size(); ++c) record.cells[c] = Trim(cells[c]);
+        for (std::size_t c = 0; c < table.columns.size() && c < cells.size(); ++c)
+            record.cells[c] = Trim(cells[c]);
         if (!keys.insert(record.firstCell).second) {
             table.error = "duplicate first cell '" + record.firstCell + "' at line " + std::to_string(number);
             return table;

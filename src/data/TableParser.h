@@ -33,7 +33,8 @@ struct ParsedTable {
 /// start at `contentLine` (the game always passes 2 and 3).
 class D2TableMgr {
 public:
-    static ParsedTable LoadTable(const std::optional<std::string>& tableText, int fieldLine = 2, int contentLine = 3);
+    static ParsedTable LoadTable(const std::optional<std::string>& tableText, int fieldLine = 2,
+                                 int contentLine = 3);
     static ParsedTable LoadTableByText(std::string tableName, std::string_view tableText, int fieldLine = 2,
                                        int contentLine = 3);
 };

@@ -23,7 +23,9 @@ const char* PlatformManager::PrivacyPromptText() {
            "Do you accept the privacy terms?";
 }
 
-bool PlatformManager::IsAgreed() const { return engine::SettingsStore::Instance().GetInt(kAgreeKey, 0) == 1; }
+bool PlatformManager::IsAgreed() const {
+    return engine::SettingsStore::Instance().GetInt(kAgreeKey, 0) == 1;
+}
 
 void PlatformManager::Answer(bool agreed) {
     if (agreed) {
@@ -60,7 +62,8 @@ void PlatformManager::showVideo(AdCallback callback) {
 
 void PlatformManager::showAd(const std::string& sceneName, AdCallback, AdCallback onFail) {
     engine::Log::Info("PlatformManager showAd " + sceneName + " -> failed (no ad network)");
-    if (onFail) engine::MainThreadDispatcher::Post([onFail = std::move(onFail)] { onFail(kFailedCode, "failed"); });
+    if (onFail)
+        engine::MainThreadDispatcher::Post([onFail = std::move(onFail)] { onFail(kFailedCode, "failed"); });
 }
 
 void PlatformManager::showBanner(bool) {}

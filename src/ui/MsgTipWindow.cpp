@@ -20,7 +20,11 @@ void MsgTipWindow::ShowTip(const std::string& text) {
     WindowMgr::Instance().CloseWindow("MsgTipWindow");
 }
 
-const std::vector<std::string>& MsgTipWindow::ShownTips() { return Tips(); }
-void MsgTipWindow::ClearShownTips() { Tips().clear(); }
+const std::vector<std::string>& MsgTipWindow::ShownTips() {
+    return Tips();
+}
+void MsgTipWindow::ClearShownTips() {
+    Tips().clear();
+}
 
 }  // namespace Brisk

@@ -29,17 +29,19 @@ protected:
 };
 
 TEST_F(RefRecordTest, CellsConvertByTypeAndTheLaterKeyWins) {
-    ASSERT_TRUE(Load<RefLayout>("c\nLayoutID\tFactoryID\tLevel\tPrefabName\tHeroMaxNum\tPinMaxNum\tLapTime\n"
-                                "101\t1\t1\tL_1\t6\t\tx\n"
-                                " 101\t1\t2\tL_2\t8\t9\t4.5\n"));
+    ASSERT_TRUE(
+        Load<RefLayout>("c\nLayoutID\tFactoryID\tLevel\tPrefabName\tHeroMaxNum\tPinMaxNum\tLapTime\n"
+                        "101\t1\t1\tL_1\t6\t\tx\n"
+                        " 101\t1\t2\tL_2\t8\t9\t4.5\n"));
     ASSERT_EQ(RefLayout::cacheMap.size(), 1u);
     auto l = RefLayout::GetRef(101);
     ASSERT_TRUE(l);
     EXPECT_EQ(l->Level, 2);
     EXPECT_FLOAT_EQ(l->LapTime, 4.5f);
     EXPECT_EQ(l->line, 4);
-    ASSERT_TRUE(Load<RefLayout>("c\nLayoutID\tFactoryID\tLevel\tPrefabName\tHeroMaxNum\tPinMaxNum\tLapTime\n"
-                                "102\t1\t1\tL\t6\t\tx\n"));
+    ASSERT_TRUE(
+        Load<RefLayout>("c\nLayoutID\tFactoryID\tLevel\tPrefabName\tHeroMaxNum\tPinMaxNum\tLapTime\n"
+                        "102\t1\t1\tL\t6\t\tx\n"));
     EXPECT_EQ(RefLayout::GetRef(102)->PinMaxNum, 0) << "empty cell";
     EXPECT_FLOAT_EQ(RefLayout::GetRef(102)->LapTime, 0.f) << "unparsable cell";
 }
@@ -64,7 +66,8 @@ TEST_F(RefRecordTest, EnumCellsByNameIgnoringCase) {
     for (const Case& c : cases) {
         RefUpgrade::ClearCache();
         engine::LogCapture log;
-        const bool ok = Load<RefUpgrade>(std::string("c\nIndex\tUpgradeType\tProfitType\n1\t") + c.cell + "\tBoostTime\n");
+        const bool ok = Load<RefUpgrade>(std::string("c\nIndex\tUpgradeType\tProfitType\n1\t") + c.cell +
+                                         "\tBoostTime\n");
         EXPECT_EQ(ok, c.ok) << c.cell;
         if (c.ok) {
             EXPECT_EQ(RefUpgrade::GetRef(1)->UpgradeType, c.expected) << c.cell;
@@ -85,8 +88,8 @@ TEST_F(RefRecordTest, FactoriesAndHeroesWrapPastTheTable) {
     std::string heroes = "c\nHeroID\tFactoryID\tLevel\tPrefabName\tShowPrefab\n";
     for (int f = 1; f <= 3; ++f)
         for (int l = 1; l <= 10; ++l)
-            heroes += std::to_string(100 * f + l) + "\t" + std::to_string(f) + "\t" + std::to_string(l) + "\tB" +
-                      std::to_string(f) + "_" + std::to_string(l) + "\tS\n";
+            heroes += std::to_string(100 * f + l) + "\t" + std::to_string(f) + "\t" + std::to_string(l) +
+                      "\tB" + std::to_string(f) + "_" + std::to_string(l) + "\tS\n";
     ASSERT_TRUE(Load<RefHero>(heroes));
 
     EXPECT_EQ(RefFactory::Loop2RealFacID(3), 3);
@@ -102,7 +105,8 @@ TEST_F(RefRecordTest, FactoriesAndHeroesWrapPastTheTable) {
     EXPECT_EQ(h->PrefabName, "B1_2");
     EXPECT_EQ(h->FactoryID, 4);
     EXPECT_EQ(h->Level, 12);
-    EXPECT_EQ(RefHero::GetByKeys(2, 3).get(), RefHero::cacheMap.at(203).get()) << "an exact match is the row itself";
+    EXPECT_EQ(RefHero::GetByKeys(2, 3).get(), RefHero::cacheMap.at(203).get())
+        << "an exact match is the row itself";
 }
 
 TEST_F(RefRecordTest, LookupsOfMissingKeysLogAndGiveNone) {

@@ -9,7 +9,8 @@ namespace {
 TEST(TableParserTest, LineEndsBlankLinesAndShortRecords) {
     const std::string lf = "comment\nIndex\tName\tValue\t\n1\tone\t1.5\n\n   \n2\ttwo\n3\tthree\t3\textra\n";
     std::string crlf;
-    for (char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    for (char c : lf)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     for (const std::string& text : {lf, crlf}) {
         ParsedTable t = D2TableMgr::LoadTableByText("T", text);
         ASSERT_EQ(t.error, "");

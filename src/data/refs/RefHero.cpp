@@ -17,7 +17,8 @@ void RefHero::LoadByLine(const RecordView& value, int loadLine) {
 
 int RefHero::MaxRefHeroLevel() {
     int best = 0;
-    for (auto& h : loadOrder) best = std::max(best, h->Level);
+    for (auto& h : loadOrder)
+        best = std::max(best, h->Level);
     return best;
 }
 

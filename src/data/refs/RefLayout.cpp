@@ -19,13 +19,15 @@ void RefLayout::LoadByLine(const RecordView& value, int loadLine) {
 
 int RefLayout::MaxRefLayoutLevel() {
     int best = 0;
-    for (auto& l : loadOrder) best = std::max(best, l->Level);
+    for (auto& l : loadOrder)
+        best = std::max(best, l->Level);
     return best;
 }
 
 int RefLayout::MaxRefLayoutPinNum() {
     int best = 0;
-    for (auto& l : loadOrder) best = std::max(best, l->PinMaxNum);
+    for (auto& l : loadOrder)
+        best = std::max(best, l->PinMaxNum);
     return best;
 }
 

@@ -9,6 +9,8 @@ void RefTipGift::LoadByLine(const RecordView& value, int loadLine) {
     IconStr = GetString("IconStr");
 }
 
-std::string RefTipGift::Icon() const { return RefIconPath(IconStr); }
+std::string RefTipGift::Icon() const {
+    return RefIconPath(IconStr);
+}
 
 }  // namespace Kiln

@@ -11,7 +11,11 @@ void RefTipGuide::LoadByLine(const RecordView& value, int loadLine) {
     Time = GetFloat("Time");
 }
 
-std::string RefTipGuide::Icon() const { return RefIconPath(IconStr); }
-std::string RefTipGuide::TitleIcon() const { return RefIconPath(TitleIconStr); }
+std::string RefTipGuide::Icon() const {
+    return RefIconPath(IconStr);
+}
+std::string RefTipGuide::TitleIcon() const {
+    return RefIconPath(TitleIconStr);
+}
 
 }  // namespace Kiln

@@ -10,6 +10,8 @@ void RefTipNew::LoadByLine(const RecordView& value, int loadLine) {
     Desc = GetString("Desc");
 }
 
-std::string RefTipNew::Icon() const { return RefIconPath(IconStr); }
+std::string RefTipNew::Icon() const {
+    return RefIconPath(IconStr);
+}
 
 }  // namespace Kiln

@@ -17,6 +17,8 @@ void RefUpgrade::LoadByLine(const RecordView& value, int loadLine) {
     GrindRate = GetFloat("GrindRate");
 }
 
-std::string RefUpgrade::Icon() const { return RefIconPath(IconStr); }
+std::string RefUpgrade::Icon() const {
+    return RefIconPath(IconStr);
+}
 
 }  // namespace Kiln

@@ -8,14 +8,20 @@ FontLibrary& FontLibrary::Instance() {
     return library;
 }
 
-TextLayout FontLibrary::Layout(std::string_view, float, float) { return {}; }
-float FontLibrary::MeasureWidth(std::string_view, float) { return 0.f; }
+TextLayout FontLibrary::Layout(std::string_view, float, float) {
+    return {};
+}
+float FontLibrary::MeasureWidth(std::string_view, float) {
+    return 0.f;
+}
 
 const TextureImage& FontLibrary::Atlas() const {
     static TextureImage empty;
     return empty;
 }
 
-bool FontLibrary::HasFonts() const { return false; }
+bool FontLibrary::HasFonts() const {
+    return false;
+}
 
 }  // namespace engine

@@ -29,11 +29,15 @@ namespace Brisk {
 namespace {
 
 // Managers of features that are not in the game yet: the launch skips them with one line.
-void SkipManager(const char* name) { engine::Log::Info(std::string(name) + " is not part of this build; skipped"); }
+void SkipManager(const char* name) {
+    engine::Log::Info(std::string(name) + " is not part of this build; skipped");
+}
 
 }  // namespace
 
-std::string LaunchBase::ProjectResPath(const std::string& path) const { return mProjectShortName + "/" + path; }
+std::string LaunchBase::ProjectResPath(const std::string& path) const {
+    return mProjectShortName + "/" + path;
+}
 
 void LaunchBase::SaveData() {
     LGEventGameSave evt;
@@ -61,7 +65,8 @@ engine::Routine LaunchBase::ClientRoutine() {
         Fail(problem);
         co_return;
     }
-    co_await engine::WaitRoutine{CoDelegator::StartRoutine(PlatformManager::Instance().waitAgreement(), "Agreement")};
+    co_await engine::WaitRoutine{
+        CoDelegator::StartRoutine(PlatformManager::Instance().waitAgreement(), "Agreement")};
     if (engine::Application::QuitRequested()) co_return;
     InitLogic();
     CheckVersion();
@@ -82,7 +87,8 @@ engine::Routine LaunchBase::TableRoutine() {
     if (mEnableShop) coList.push_back(BaseRefDataMgr::Co_LoadGeneric<RefShop>());
     if (mEnableSpin) coList.push_back(BaseRefDataMgr::Co_LoadGeneric<RefSpin>());
     OnProcessRefDatas(coList);
-    for (auto& routine : coList) co_await engine::WaitRoutine{CoDelegator::StartRoutine(std::move(routine))};
+    for (auto& routine : coList)
+        co_await engine::WaitRoutine{CoDelegator::StartRoutine(std::move(routine))};
     engine::Log::Info("RefDataMgr Init End!!!");
     co_await engine::NextFrame{};
 }

@@ -5,6 +5,8 @@
 #include "data/refs/RefHero.h"
 #include "data/refs/RefLayout.h"
 #include "economy/CoinMgr.h"
+#include "economy/EconomyOfflineIncome.h"
+#include "economy/EconomyTuning.h"
 #include "economy/FactoryDataMgr.h"
 #include "economy/FactoryMgr.h"
 #include "engine/core/Application.h"
@@ -19,7 +21,9 @@ namespace {
 constexpr int kTargetFrameRate = 120;
 }
 
-GameLaunch::GameLaunch() { mProjectShortName = "Kiln"; }
+GameLaunch::GameLaunch() {
+    mProjectShortName = "Kiln";
+}
 
 void GameLaunch::OnPreInit() {
     mEnableRate = true;
@@ -47,18 +51,22 @@ std::string GameLaunch::CheckContent() {
     for (const Table& t : tables) {
         const std::string path = ProjectResPath(t.name);
         if (BaseRefDataMgr::Failed(path) || t.empty)
-            return "The game cannot start: the table " + path + " is missing or unusable (see the errors above)";
+            return "The game cannot start: the table " + path +
+                   " is missing or unusable (see the errors above)";
     }
     return {};
 }
 
 void GameLaunch::OnInitLogic() {
+    EconomyTuning::FromLaunch(*this);
     FactoryDataMgr* registry = FactoryDataMgr::Create();
     FactoryMgr& facade = FactoryMgr::Instance();
     facade.mIModeIncome = registry;
     facade.mIModeFacory = registry;
     facade.mIModeHero = registry;
     CoinMgr::Instance()->EnableFacCoin(registry);
+    static EconomyOfflineIncome offlineIncome;
+    IOfflineIncome::SetInstance(&offlineIncome);
     Brisk::WindowMgr::Instance().OpenWindow("MainWindow");
     auto* view = gameObject().GetComponent<GameViewMgr>();
     if (!view) view = gameObject().AddComponent<GameViewMgr>();
