@@ -15,6 +15,7 @@
 #include "economy/PlayTimeMgr.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/io/SettingsStore.h"
 #include "framework/messages/EventManager.h"
 #include "framework/messages/LogicEvents.h"
 #include "framework/messages/Simulation.h"
@@ -41,6 +42,11 @@ std::string LaunchBase::ProjectResPath(const std::string& path) const {
 
 void LaunchBase::SaveData() {
     LGEventGameSave evt;
+    // Before the data manager listens (during loading) nobody would flush: keep the save anyway.
+    if (EventManager::ListenerCount(typeid(LGEventGameSave)) == 0) {
+        engine::SettingsStore::Instance().Flush();
+        return;
+    }
     EventManager::Broadcast(evt);
 }
 
