@@ -36,6 +36,15 @@ awk -v a="$play1" -v b="$play2" 'BEGIN{exit !(b > a)}' || fail "play time did no
 summons=$(grep -c "^Fac_1_Summon	" "$dir/dump2" || true)
 [ "$summons" -eq 1 ] || fail "the hero summon count is missing"
 
+# Two hours of game time in large frames: every balance stays a finite number and the save
+# stays readable.
+"$kiln" --headless --seconds 7200 --fixed-dt 0.25 --data-dir "$dir/game" </dev/null >"$dir/run4" 2>&1 \
+    || { tail -20 "$dir/run4"; fail "the long run failed"; }
+"$kiln" --data-dir "$dir/game" --dump-save >"$dir/dump4" || fail "the save is unreadable after the long run"
+awk -F'\t' '$1 ~ /_Coin$/ && ($3 == "NaN" || $3 ~ /Infinity/) {bad=1} END{exit bad}' "$dir/dump4" \
+    || fail "a balance is not a finite number after the long run"
+grep -q "^Fac_1_Coin	" "$dir/dump4" || fail "factory 1 has no balance"
+
 # Broken content stops the game with 3 instead of hanging on the loading screen.
 assets=$(cd "$(dirname "$0")/../../assets" && pwd)
 mkdir -p "$dir/assets"
