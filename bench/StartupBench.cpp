@@ -76,7 +76,7 @@ void BM_StartupToReady(benchmark::State& state) {
             }
             if (!launch->mIsIninted()) state.SkipWithError("the game never became ready");
             engine.Shutdown();
-            Kiln::FactoryDataMgr::DestroyInstance();
+            Kiln::GameLaunch::ReleaseManagers();
         }
     }
     ResetGame();

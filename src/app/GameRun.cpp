@@ -117,6 +117,7 @@ int RunGame(const Options& options) {
     RunFrames(engine, options);
     engine.Shutdown();
     engine::SettingsStore::Instance().Flush();
+    Kiln::GameLaunch::ReleaseManagers();
     engine::Log::Info("Played " + std::to_string(engine::Time::GameTime()) + " s in " +
                       std::to_string(engine::Time::FrameCount()) + " frames");
     return Brisk::LaunchBase::sFatalError.empty() ? 0 : kExitContentBroken;

@@ -9,6 +9,8 @@
 #include "economy/EconomyTuning.h"
 #include "economy/FactoryDataMgr.h"
 #include "economy/FactoryMgr.h"
+#include "economy/OfflineMgr.h"
+#include "economy/PlayTimeMgr.h"
 #include "engine/core/Application.h"
 #include "engine/scene/GameObject.h"
 #include "ui/WindowMgr.h"
@@ -38,6 +40,14 @@ void GameLaunch::OnProcessRefDatas(std::vector<engine::Routine>& coList) {
     coList.push_back(BaseRefDataMgr::Co_LoadGeneric<RefFactory>(ProjectResPath("Refdata/Factory")));
     coList.push_back(BaseRefDataMgr::Co_LoadGeneric<RefHero>(ProjectResPath("Refdata/Hero")));
     coList.push_back(BaseRefDataMgr::Co_LoadGeneric<RefLayout>(ProjectResPath("Refdata/Layout")));
+}
+
+void GameLaunch::ReleaseManagers() {
+    IOfflineIncome::SetInstance(nullptr);
+    FactoryDataMgr::DestroyInstance();
+    PlayTimeMgr::DestroyInstance();
+    CoinMgr::DestroyInstance();
+    OfflineMgr::DestroyInstance();
 }
 
 std::string GameLaunch::CheckContent() {

@@ -41,6 +41,10 @@ public:
     bool mIsComUpLayout = true;
     bool mIsEnableDrag = true;
 
+    /// Drops the logic managers, newest first, while the scene and the message tables they are
+    /// subscribed to still exist (process end, or a test starting a new game).
+    static void ReleaseManagers();
+
 protected:
     void OnPreInit() override;
     void OnProcessRefDatas(std::vector<engine::Routine>& coList) override;
