@@ -10,6 +10,8 @@ namespace engine {
 
 class GameObject;
 class Transform;
+class Collider;
+struct Collision;
 
 /// Behaviour attached to a GameObject. Hooks, in the order they run:
 ///  Awake      when the component is created (also inside an inactive object),
@@ -53,6 +55,12 @@ public:
     /// Components that answer true update before all others each frame (path followers move
     /// their objects before the game logic reads where they are). Asked once, when attached.
     virtual bool UpdatesEarly() const { return false; }
+
+    /// Contact events, delivered after each fixed step to every live component of both objects.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
 
 private:
     friend class GameObject;
