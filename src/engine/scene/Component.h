@@ -11,6 +11,8 @@ namespace engine {
 class FieldReader;
 class GameObject;
 class Transform;
+class Collider;
+struct Collision;
 
 /// Behaviour attached to a GameObject. Hooks, in the order they run:
 ///  Awake      when the component is created (also inside an inactive object),
@@ -56,6 +58,12 @@ public:
     virtual bool UpdatesEarly() const { return false; }
     /// Reads the fields authored in a template; runs before Awake, once the whole copy exists.
     virtual void LoadFields(const FieldReader& /*fields*/) {}
+
+    /// Contact events, delivered after each fixed step to every live component of both objects.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
 
 private:
     friend class GameObject;
