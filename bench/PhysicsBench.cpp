@@ -13,6 +13,7 @@
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -24,7 +25,6 @@
 
 // Counts heap allocations of this program (operator new) and of Bullet (its aligned allocator).
 namespace {
-std::atomic<std::size_t> gNewCount{0};
 std::atomic<std::size_t> gBulletAllocCount{0};
 
 void* CountedBulletAlloc(std::size_t size) {
@@ -36,19 +36,6 @@ void BulletFree(void* p) {
 }
 const bool gBulletCounting = (btAlignedAllocSetCustom(&CountedBulletAlloc, &BulletFree), true);
 }  // namespace
-
-// Out of line so the compiler does not pair a visible malloc with a free it cannot see through.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++gNewCount;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -66,12 +53,12 @@ public:
 };
 
 struct Allocs {
-    std::size_t news = gNewCount.load();
+    std::size_t news = kiln_bench::AllocationCount();
     std::size_t bullet = gBulletAllocCount.load();
 };
 
 void ReportAllocs(benchmark::State& state, const Allocs& start, double steps) {
-    state.counters["allocs/step"] = static_cast<double>(gNewCount.load() - start.news) / steps;
+    state.counters["allocs/step"] = static_cast<double>(kiln_bench::AllocationCount() - start.news) / steps;
     state.counters["bt_allocs/step"] = static_cast<double>(gBulletAllocCount.load() - start.bullet) / steps;
 }
 
@@ -264,11 +251,11 @@ void BM_DynamicDropStep(benchmark::State& state) {
             age = 0;
         }
         ++age;
-        const std::size_t news = gNewCount.load();
+        const std::size_t news = kiln_bench::AllocationCount();
         auto t0 = std::chrono::steady_clock::now();
         ours->Step();
         const double ourSeconds = Seconds(t0);
-        ourAllocs += gNewCount.load() - news;
+        ourAllocs += kiln_bench::AllocationCount() - news;
         t0 = std::chrono::steady_clock::now();
         raw->Step();
         rawTotal += Seconds(t0);

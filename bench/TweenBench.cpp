@@ -6,46 +6,13 @@
 #include <new>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
-
-namespace {
-
-std::atomic<long long> gAllocations{0};
-
-}  // namespace
-
-// Counts every allocation of the program; the benchmarks read the difference across their loop.
-// GCC takes the free() inside a replaced operator delete for a mismatch with new; it is not one.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -98,11 +65,14 @@ void RunFrames(benchmark::State& state, int kind) {
     StartTweens(static_cast<int>(state.range(0)), kind, floats);
     TweenManager& manager = TweenManager::Instance();
     manager.Update(kDt, kDt);  // first frame reads the start values
-    const long long before = gAllocations.load();
+    const long long before = static_cast<long long>(kiln_bench::AllocationCount());
     for (auto _ : state)
         manager.Update(kDt, kDt);
     const auto frames = static_cast<double>(state.iterations());
-    state.counters["allocs/frame"] = static_cast<double>(gAllocations.load() - before) / frames;
+    state.counters["allocs/frame"] =
+        static_cast<double>(static_cast<long long>(kiln_bench::AllocationCount()) -
+                            static_cast<long long>(before)) /
+        frames;
     state.counters["tweens"] = manager.ActiveCount();
     benchmark::DoNotOptimize(floats.data());
 }
@@ -154,14 +124,17 @@ void BM_TweenChurn(benchmark::State& state) {
     long long hopsBefore = 0;
     for (const Flight& f : flights)
         hopsBefore += f.hops;
-    const long long before = gAllocations.load();
+    const long long before = static_cast<long long>(kiln_bench::AllocationCount());
     for (auto _ : state)
         manager.Update(kDt, kDt);
     const auto frames = static_cast<double>(state.iterations());
     long long hops = -hopsBefore;
     for (const Flight& f : flights)
         hops += f.hops;
-    state.counters["allocs/frame"] = static_cast<double>(gAllocations.load() - before) / frames;
+    state.counters["allocs/frame"] =
+        static_cast<double>(static_cast<long long>(kiln_bench::AllocationCount()) -
+                            static_cast<long long>(before)) /
+        frames;
     state.counters["restarts/frame"] = static_cast<double>(hops) / frames;
 }
 BENCHMARK(BM_TweenChurn)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
