@@ -11,6 +11,8 @@
 
 #include "app/SaveDump.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/i18n/Localization.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -101,6 +103,9 @@ int RunGame(const Options& options) {
     const char* assets = std::getenv("KILN_ASSETS_DIR");
     engine::Resources::SetRoot(assets && *assets ? assets : KILN_ASSETS_DIR);
     engine::Resources::SetProjectPrefix("Kiln");
+    engine::Localization::Load();
+    // Headless runs (tests, CI, servers) never open a sound device.
+    if (options.headless) engine::AudioDevice::Instance().SetForceSilent(true);
     const std::filesystem::path saveFile = SaveFile(options);
     if (options.dumpSave) return DumpSaveAndExit(saveFile);
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/i18n/LocalizedText.h"
 
 namespace engine {
 
@@ -15,6 +16,9 @@ FactoryMap& Factories() {
         FactoryMap builtIn;
         builtIn["AudioSource"] = []() -> std::unique_ptr<Component> {
             return std::make_unique<AudioSource>();
+        };
+        builtIn["LocalizedText"] = []() -> std::unique_ptr<Component> {
+            return std::make_unique<LocalizedText>();
         };
         return builtIn;
     }();

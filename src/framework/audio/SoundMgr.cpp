@@ -9,6 +9,7 @@ void SoundMgr::OnEnable() {
     bgSource = UtilScene::AddMissingComponent<engine::AudioSource>(
         engine::GameObject::Create("musicBg", &transform()));
     bgSource->SetLoop(true);
+    bgSource->SetMusic(true);
     soundSource = UtilScene::AddMissingComponent<engine::AudioSource>(
         engine::GameObject::Create("soundGo", &transform()));
 }
