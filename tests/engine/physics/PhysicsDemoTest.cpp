@@ -6,6 +6,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/path/Spline.h"
+#include "engine/path/SplineFollower.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -16,7 +18,7 @@
 namespace engine {
 namespace {
 
-// Headless demo: heroes run down a polyline past thin jump boards, leave the path with an
+// Headless demo: heroes ride a spline past thin jump boards, leave the path with an
 // impulse along their heading, drop onto a floor tagged "Ground" and stop there.
 struct DemoCounts {
     std::map<std::string, int> boardHitsByHero;
@@ -33,10 +35,12 @@ public:
     }
 };
 
+// Rides a spline follower; at the path's end it leaves the path and drops under physics.
 class DemoHero : public Component {
 public:
     DemoCounts* counts = nullptr;
-    std::vector<Vec3> path;
+    SplineFollower* follower = nullptr;
+    Spline* path = nullptr;
     float speed = 4.f;
     float delay = 0.f;  // seconds before it starts
     bool UpdatesEarly() const override { return true; }
@@ -44,9 +48,12 @@ public:
     void Update() override {
         if (mDone) return;
         mClock += Time::DeltaTime();
-        if (mClock < delay) return;
-        mDistance += speed * Time::DeltaTime();
-        if (!Advance()) LeavePath();
+        if (mClock < delay || follower->spline()) {
+            if (follower->position() >= 1.f) LeavePath();
+            return;
+        }
+        follower->SetSpline(path);
+        follower->SetSpeed(speed);
     }
     void OnTriggerEnter(Collider& other) override {
         if (other.gameObject().CompareTag("CheckPoint")) ++counts->boardHitsByHero[gameObject().name];
@@ -64,23 +71,9 @@ public:
     }
 
 private:
-    // Places the hero `mDistance` along the path; false past its end.
-    bool Advance() {
-        float left = mDistance;
-        for (std::size_t i = 1; i < path.size(); ++i) {
-            const Vec3 d = path[i] - path[i - 1];
-            const float len = glm::length(d);
-            if (left <= len) {
-                transform().SetPosition(path[i - 1] + d * (left / len));
-                transform().SetRotation(math::LookRotation(d));
-                return true;
-            }
-            left -= len;
-        }
-        return false;
-    }
     void LeavePath() {
         mDone = true;
+        follower->SetSpline(nullptr);
         auto* rb = gameObject().GetComponent<Rigidbody>();
         rb->useGravity = true;
         gameObject().GetComponent<Collider>()->isTrigger = false;
@@ -88,7 +81,6 @@ private:
     }
 
     float mClock = 0.f;
-    float mDistance = 0.f;
     bool mDone = false;
 };
 
@@ -96,7 +88,9 @@ TEST(PhysicsDemo, HeroesRunPastBoardsAndLandOnTheGround) {
     Time::Reset();
     Engine engine;
     DemoCounts counts;
-    const std::vector<Vec3> path{{0, 10, 0}, {0, 10, 8}, {6, 8, 8}, {6, 6, 0}};
+    const std::vector<Vec3> points{{0, 10, 0}, {0, 10, 8}, {6, 8, 8}, {6, 6, 0}};
+    auto* path = GameObject::Create("stairs")->AddComponent<Spline>();
+    path->SetPoints(points);
     const Vec3 boardSpots[] = {{0, 10, 2}, {0, 10, 5}, {3, 9, 8}, {6, 7, 4}};
     for (const Vec3& spot : boardSpots) {
         GameObject* board = GameObject::Create("board");
@@ -117,14 +111,16 @@ TEST(PhysicsDemo, HeroesRunPastBoardsAndLandOnTheGround) {
     for (int i = 0; i < heroCount; ++i) {
         GameObject* hero = GameObject::Create("hero" + std::to_string(i));
         hero->tag = "Hero";
-        hero->transform().SetPosition(path[0]);
+        hero->transform().SetPosition(points[0]);
         auto* rb = hero->AddComponent<Rigidbody>();
         rb->useGravity = false;
         auto* sphere = hero->AddComponent<SphereCollider>();
         sphere->radius = 0.2f;
         sphere->isTrigger = true;
+        auto* follower = hero->AddComponent<SplineFollower>();
         auto* h = hero->AddComponent<DemoHero>();
         h->counts = &counts;
+        h->follower = follower;
         h->path = path;
         h->delay = 0.3f * static_cast<float>(i);
         h->speed = i == heroCount - 1 ? 40.f : 4.f + static_cast<float>(i);  // the last one is very fast
