@@ -1,0 +1,213 @@
+// The draw calls of one camera pass and of the UI.
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/GlRenderer.h"
+#include "engine/render/GlUtil.h"
+#include "engine/render/Material.h"
+
+namespace engine {
+namespace {
+
+void SetMat4(const GlProgram& p, const char* name, const Mat4& m) {
+    glUniformMatrix4fv(p.Uniform(name), 1, GL_FALSE, glm::value_ptr(m));
+}
+
+void SetVec3(const GlProgram& p, const char* name, const glm::vec3& v) {
+    glUniform3fv(p.Uniform(name), 1, glm::value_ptr(v));
+}
+
+void SetVec4(const GlProgram& p, const char* name, const glm::vec4& v) {
+    glUniform4fv(p.Uniform(name), 1, glm::value_ptr(v));
+}
+
+const void* ByteOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+// Straight-alpha blending over what is drawn, without writing depth.
+void BeginBlended() {
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+}
+
+}  // namespace
+
+void GlRenderer::SetLighting(const GlProgram& program, const LightState& light) {
+    SetVec3(program, "uLightDir", light.direction);
+    SetVec3(program, "uLightColor", light.color);
+    SetVec3(program, "uAmbientSky", light.ambientSky);
+    SetVec3(program, "uAmbientGround", light.ambientGround);
+}
+
+void GlRenderer::DrawPass(const RenderFrame& frame, const CameraPass& pass) {
+    Clear(pass);
+    if (pass.background) DrawBackground(pass);
+    const Mat4 viewProj = pass.projection * pass.view;
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    DrawBatches(frame, pass, viewProj, false);
+    DrawBillboards(frame, pass, viewProj, true);
+    BeginBlended();
+    DrawBatches(frame, pass, viewProj, true);
+    DrawTrails(pass, viewProj);
+    DrawBillboards(frame, pass, viewProj, false);
+    DrawTexts(frame, pass, viewProj);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void GlRenderer::Clear(const CameraPass& pass) {
+    glDepthMask(GL_TRUE);
+    switch (pass.clearFlags) {
+        case ClearFlags::Skybox:
+        case ClearFlags::SolidColor:
+            glClearColor(pass.clearColor.r, pass.clearColor.g, pass.clearColor.b, pass.clearColor.a);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case ClearFlags::DepthOnly:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case ClearFlags::Nothing:
+            break;
+    }
+}
+
+void GlRenderer::DrawBackground(const CameraPass& pass) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    mBackground.Use();
+    SetVec4(mBackground, "uTop", pass.backgroundTop);
+    SetVec4(mBackground, "uBottom", pass.backgroundBottom);
+    glUniform1i(mBackground.Uniform("uHasImage"), pass.backgroundImage ? 1 : 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, mTextures.Get(pass.backgroundImage, mFrameIndex));
+    glUniform1i(mBackground.Uniform("uTexture"), 0);
+    glBindVertexArray(mEmptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    CountDraw(3, 1);
+}
+
+void GlRenderer::DrawBatches(const RenderFrame& frame, const CameraPass& pass, const Mat4& viewProj,
+                             bool transparent) {
+    mMesh.Use();
+    SetMat4(mMesh, "uViewProj", viewProj);
+    SetVec3(mMesh, "uEye", pass.eye);
+    SetLighting(mMesh, frame.light);
+    const GLint flagsLocation = mMesh.Uniform("uFlags");
+    for (std::uint32_t i = pass.batches.first; i < pass.batches.first + pass.batches.count; ++i) {
+        const MeshBatch& batch = frame.batches[i];
+        if (((batch.flags & Material::kTransparent) != 0) != transparent) continue;
+        const GlMeshCache::Entry& gpu = mMeshes.Get(*batch.mesh, mFrameIndex);
+        glBindVertexArray(gpu.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, mInstanceBuffer);
+        const std::size_t base = std::size_t{batch.instances.first} * sizeof(MeshInstance);
+        for (GLuint column = 0; column < 4; ++column) {
+            glEnableVertexAttribArray(2 + column);
+            glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                                  ByteOffset(base + column * sizeof(glm::vec4)));
+            glVertexAttribDivisor(2 + column, 1);
+        }
+        glEnableVertexAttribArray(6);
+        glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                              ByteOffset(base + offsetof(MeshInstance, color)));
+        glVertexAttribDivisor(6, 1);
+        if (batch.flags & Material::kDoubleSided)
+            glDisable(GL_CULL_FACE);
+        else
+            glEnable(GL_CULL_FACE);
+        glUniform1i(flagsLocation, static_cast<GLint>(batch.flags));
+        const auto instances = static_cast<GLsizei>(batch.instances.count);
+        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, instances);
+        CountDraw(gpu.indexCount, instances);
+        mStats.instances += instances;
+    }
+}
+
+void GlRenderer::DrawBillboards(const RenderFrame& frame, const CameraPass& pass, const Mat4& viewProj,
+                                bool impostors) {
+    const DrawRange range = impostors ? pass.impostors : pass.particles;
+    if (range.count == 0) return;
+    const GlProgram& program = impostors ? mImpostor : mParticle;
+    program.Use();
+    SetMat4(program, "uViewProj", viewProj);
+    SetVec3(program, "uRight", pass.right);
+    SetVec3(program, "uUp", pass.up);
+    if (impostors) {
+        SetVec3(program, "uForward", pass.forward);
+        SetLighting(program, frame.light);
+    }
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(mBillboardVao);
+    glBindBuffer(GL_ARRAY_BUFFER, mBillboardBuffer);
+    const std::size_t base = std::size_t{range.first} * sizeof(BillboardInstance);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(BillboardInstance), ByteOffset(base));
+    glVertexAttribDivisor(1, 1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(BillboardInstance),
+                          ByteOffset(base + offsetof(BillboardInstance, color)));
+    glVertexAttribDivisor(2, 1);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(range.count));
+    CountDraw(6, static_cast<GLsizei>(range.count));
+    mStats.instances += static_cast<int>(range.count);
+}
+
+void GlRenderer::DrawTrails(const CameraPass& pass, const Mat4& viewProj) {
+    if (pass.trailIndices.count == 0) return;
+    mStrip.Use();
+    SetMat4(mStrip, "uViewProj", viewProj);
+    glBindVertexArray(mStripVao);
+    const auto count = static_cast<GLsizei>(pass.trailIndices.count);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                   ByteOffset(pass.trailIndices.first * sizeof(std::uint32_t)));
+    CountDraw(count, 1);
+}
+
+void GlRenderer::DrawTexts(const RenderFrame& frame, const CameraPass& pass, const Mat4& viewProj) {
+    if (pass.textIndices.count == 0) return;
+    mText.Use();
+    SetMat4(mText, "uViewProj", viewProj);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, mTextures.Get(frame.textAtlas, mFrameIndex));
+    glUniform1i(mText.Uniform("uTexture"), 0);
+    glBindVertexArray(mTextVao);
+    const auto count = static_cast<GLsizei>(pass.textIndices.count);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                   ByteOffset(pass.textIndices.first * sizeof(std::uint32_t)));
+    CountDraw(count, 1);
+}
+
+void GlRenderer::DrawUi(const UiDrawList& ui, int width, int height) {
+    if (ui.commands.empty()) return;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    mUiProgram.Use();
+    glUniform2f(mUiProgram.Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
+    glUniform1i(mUiProgram.Uniform("uTexture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(mUiVao);
+    gl::Stream(GL_ARRAY_BUFFER, mUiVbo, ui.vertices);
+    gl::Stream(GL_ELEMENT_ARRAY_BUFFER, mUiIbo, ui.indices);
+    for (const UiDrawCommand& cmd : ui.commands) {
+        if (cmd.indexCount == 0) continue;
+        if (cmd.clip) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(static_cast<GLint>(cmd.clipRect.x), static_cast<GLint>(cmd.clipRect.y),
+                      static_cast<GLsizei>(cmd.clipRect.z), static_cast<GLsizei>(cmd.clipRect.w));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glBindTexture(GL_TEXTURE_2D, mTextures.Get(cmd.texture, mFrameIndex));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.indexCount), GL_UNSIGNED_INT,
+                       ByteOffset(cmd.firstIndex * sizeof(std::uint32_t)));
+        CountDraw(static_cast<GLsizei>(cmd.indexCount), 1);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "engine/render/NullRenderer.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+bool NullRenderer::Capture(CapturedImage&) {
+    if (!mWarned) Log::Warning("Screenshot: nothing is drawn in a headless run");
+    mWarned = true;
+    return false;
+}
+
+}  // namespace engine

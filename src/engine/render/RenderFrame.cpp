@@ -1,0 +1,32 @@
+#include "engine/render/RenderFrame.h"
+
+namespace engine {
+
+int RenderFrame::DrawCallCount() const {
+    int calls = 0;
+    for (const CameraPass& pass : passes) {
+        calls += pass.background ? 1 : 0;
+        calls += static_cast<int>(pass.batches.count);
+        for (const DrawRange* r : {&pass.impostors, &pass.particles, &pass.trailIndices, &pass.textIndices})
+            calls += r->count > 0 ? 1 : 0;
+    }
+    if (ui)
+        for (const UiDrawCommand& cmd : ui->commands)
+            calls += cmd.indexCount > 0 ? 1 : 0;
+    return calls;
+}
+
+void RenderFrame::Clear() {
+    passes.clear();
+    batches.clear();
+    instances.clear();
+    billboards.clear();
+    colorVertices.clear();
+    colorIndices.clear();
+    textVertices.clear();
+    textIndices.clear();
+    textAtlas = nullptr;
+    ui = nullptr;
+}
+
+}  // namespace engine

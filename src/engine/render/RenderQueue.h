@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/RenderFrame.h"
+#include "engine/render/SceneGather.h"
+
+namespace engine {
+
+class Scene;
+
+/// Turns a scene into a RenderFrame: per camera (by depth) the objects its culling mask admits,
+/// grouped into one batch per mesh and material flags, plus particles, trails and texts. The
+/// buffers live across frames, so a steady scene builds without allocating.
+class RenderQueue {
+public:
+    /// Builds the frame for a drawing surface of `width` x `height` pixels.
+    const RenderFrame& Build(const Scene& scene, int width, int height, const UiDrawList* ui);
+    const RenderFrame& frame() const { return mFrame; }
+
+private:
+    struct Scratch {
+        std::uint64_t meshId = 0;
+        const Mesh* mesh = nullptr;
+        std::uint32_t flags = 0;
+        std::vector<MeshInstance> instances;
+        int idleFrames = 0;
+    };
+
+    void BuildLight();
+    void BuildPass(Camera& camera);
+    void SetUpView(const Camera& camera, CameraPass& pass) const;
+    void AddMeshes(const Camera& camera, CameraPass& pass);
+    Scratch& ScratchFor(const Mesh& mesh, std::uint32_t flags);
+    void FlushBatches(CameraPass& pass);
+    void AddParticles(const Camera& camera, CameraPass& pass);
+    void AddTrails(const Camera& camera, CameraPass& pass);
+    void AddTexts(const Camera& camera, CameraPass& pass);
+    void PruneScratch();
+
+    SceneItems mItems;
+    RenderFrame mFrame;
+    std::vector<Scratch> mScratch;
+    std::size_t mLastScratch = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#include "engine/render/TextMesh.h"
+
+#include <glm/common.hpp>
+
+namespace engine {
+
+void TextMesh::Refresh() {
+    FontLibrary& fonts = FontLibrary::Instance();
+    // Growing the atlas can move every glyph's coordinates, so a new atlas version means a new layout.
+    const std::uint64_t atlasVersion = fonts.Atlas().version;
+    if (mLaidOut && mLaidText == text && mLaidAtlasVersion == atlasVersion) return;
+    mLayout = fonts.Layout(text, kRasterPixels);
+    mLaidText = text;
+    mLaidAtlasVersion = fonts.Atlas().version;
+    mLaidOut = true;
+    mMin = glm::vec2(0.f);
+    mMax = glm::vec2(0.f);
+    if (mLayout.glyphs.empty()) return;
+    mMin = mLayout.glyphs.front().p0;
+    mMax = mLayout.glyphs.front().p1;
+    for (const GlyphQuad& g : mLayout.glyphs) {
+        mMin = glm::min(mMin, glm::min(g.p0, g.p1));
+        mMax = glm::max(mMax, glm::max(g.p0, g.p1));
+    }
+}
+
+const TextLayout& TextMesh::Layout() {
+    Refresh();
+    return mLayout;
+}
+
+glm::vec2 TextMesh::AlignmentOffset() {
+    Refresh();
+    float x = 0.f;
+    switch (alignment) {
+        case TextAlignment::Left:
+            x = -mMin.x;
+            break;
+        case TextAlignment::Center:
+            x = -0.5f * (mMin.x + mMax.x);
+            break;
+        case TextAlignment::Right:
+            x = -mMax.x;
+            break;
+    }
+    return {x, -0.5f * (mMin.y + mMax.y)};
+}
+
+}  // namespace engine

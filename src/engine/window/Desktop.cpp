@@ -1,0 +1,84 @@
+#include "engine/window/Desktop.h"
+
+#include <chrono>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Screenshot.h"
+#include "engine/scene/Scene.h"
+#include "engine/window/NullWindow.h"
+#include "engine/window/SdlWindow.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<Desktop> Headless(const std::string& reason) {
+    auto window = std::make_unique<NullWindow>(reason);
+    Log::Info("Window: " + window->Describe());
+    return std::make_unique<Desktop>(std::move(window), std::make_unique<NullRenderer>());
+}
+
+}  // namespace
+
+Desktop::Desktop(std::unique_ptr<WindowBackend> window, std::unique_ptr<Renderer> renderer)
+    : mWindow(std::move(window)), mRenderer(std::move(renderer)) {}
+
+void Desktop::Attach(Engine& engine) {
+    mEngine = &engine;
+    engine.AddStageHook(FrameStage::Events, [this] { mWindow->PollEvents(); });
+    engine.AddStageHook(FrameStage::Render, [this] {
+        Draw(mEngine->scene());
+        EndFrame();
+    });
+}
+
+void Desktop::Draw(const Scene& scene) {
+    if (IsHeadless()) {
+        mRenderer->Render(scene, Screen::width(), Screen::height());
+        return;
+    }
+    const glm::ivec2 size = mWindow->DrawableSize();
+    if (size.x != Screen::width() || size.y != Screen::height()) Screen::SetSize(size.x, size.y);
+    mRenderer->Render(scene, size.x, size.y);
+}
+
+void Desktop::EndFrame() {
+    if (IsHeadless()) return;  // headless runs go as fast as the machine allows
+    mWindow->SwapBuffers();
+    mPacer.Pace(Application::TargetFrameRate());
+}
+
+bool Desktop::WriteScreenshot(const std::string& path) {
+    const Scene* scene = mEngine ? &mEngine->scene() : Scene::Active();
+    if (!scene || IsHeadless()) {
+        Log::Warning("Screenshot: nothing is drawn in a headless run, " + path + " not written");
+        return false;
+    }
+    Draw(*scene);
+    return engine::WriteScreenshot(*mRenderer, path);
+}
+
+float Desktop::NextFrameDelta() {
+    using namespace std::chrono;
+    const double now = duration<double>(steady_clock::now().time_since_epoch()).count();
+    const double delta = mLastSeconds < 0.0 ? 0.0 : now - mLastSeconds;
+    mLastSeconds = now;
+    return static_cast<float>(delta);
+}
+
+std::unique_ptr<Desktop> CreateDesktop(const DesktopConfig& config) {
+    if (config.headless) return Headless("headless run");
+    std::string whyNot;
+    std::unique_ptr<SdlWindow> window = SdlWindow::Create(config.window, whyNot);
+    if (!window) return Headless("no display (" + whyNot + ")");
+    std::unique_ptr<GlRenderer> renderer = GlRenderer::Create();
+    if (!renderer) return Headless("no usable OpenGL 3.3 context");
+    Log::Info("Window: " + window->Describe());
+    return std::make_unique<Desktop>(std::move(window), std::move(renderer));
+}
+
+}  // namespace engine

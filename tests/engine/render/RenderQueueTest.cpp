@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DemoScene.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+class RenderQueueTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Time::Reset();
+        RenderSettings::Current() = {};
+        engine = std::make_unique<Engine>();
+        camera = GameObject::Create("Camera")->AddComponent<Camera>();
+        camera->transform().SetPosition({0, 0, -10});
+    }
+    void TearDown() override { RenderSettings::Current() = {}; }
+    MeshRenderer* Add(MeshKind kind, glm::vec4 color, std::uint32_t flags = 0, Transform* parent = nullptr) {
+        auto* r = GameObject::Create("Shape", parent)->AddComponent<MeshRenderer>();
+        r->SetMesh(kind);
+        r->material = {color, flags};
+        return r;
+    }
+    const RenderFrame& Build() { return queue.Build(engine->scene(), 1280, 720, nullptr); }
+
+    std::unique_ptr<Engine> engine;
+    Camera* camera = nullptr;
+    RenderQueue queue;
+};
+
+TEST_F(RenderQueueTest, DrawCallsStayConstantAsBallsOfOneLookMultiply) {
+    for (bool impostors : {true, false}) {
+        RenderSettings::Current().sphereImpostors = impostors;
+        int calls = -1;
+        int existing = 0;
+        for (int n : {10, 100, 1000}) {
+            for (; existing < n; ++existing)
+                Add(MeshKind::Sphere, DemoPalette(existing));  // colours differ: still one batch
+            const RenderFrame& f = Build();
+            if (calls < 0) calls = f.DrawCallCount();
+            EXPECT_EQ(f.DrawCallCount(), calls) << "n " << n << " impostors " << impostors;
+            const CameraPass& pass = f.passes.at(0);
+            EXPECT_EQ(impostors ? pass.impostors.count : f.batches.at(pass.batches.first).instances.count,
+                      static_cast<std::uint32_t>(n));
+        }
+        EXPECT_EQ(calls, 1);
+        engine->scene().Clear();
+        camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    }
+}
+
+TEST_F(RenderQueueTest, BatchesSplitByMeshAndFlagsWithTransparentLast) {
+    Add(MeshKind::Box, {1, 0, 0, 0.5f}, Material::kTransparent);
+    Add(MeshKind::Box, {1, 0, 0, 1});
+    Add(MeshKind::Box, {0, 1, 0, 1});
+    Add(MeshKind::Cylinder, {0, 0, 1, 1});
+    Add(MeshKind::Box, {0, 1, 1, 1}, Material::kFlat);
+    const RenderFrame& f = Build();
+    ASSERT_EQ(f.passes.size(), 1u);
+    ASSERT_EQ(f.batches.size(), 4u);
+    EXPECT_EQ(f.batches[0].instances.count, 2u);  // the two opaque plain boxes
+    EXPECT_TRUE(f.batches.back().flags & Material::kTransparent);
+    for (std::size_t i = 0; i + 1 < f.batches.size(); ++i)
+        EXPECT_FALSE(f.batches[i].flags & Material::kTransparent) << i;
+    // Instances of a batch keep their own colours.
+    EXPECT_EQ(f.instances[f.batches[0].instances.first + 1].color, glm::vec4(0, 1, 0, 1));
+}
+
+TEST_F(RenderQueueTest, WorldMatricesMatchTheTransformsThroughTheHierarchy) {
+    GameObject* root = GameObject::Create("Root");
+    root->transform().SetPosition({3, 1, 2});
+    root->transform().SetEulerAngles({10, 40, 5});
+    root->transform().SetLocalScale({2, 2, 2});
+    MeshRenderer* mid = Add(MeshKind::Box, glm::vec4(1), 0, &root->transform());
+    mid->transform().SetLocalPosition({1, 0, 0});
+    mid->transform().SetLocalEulerAngles({0, 0, 30});
+    MeshRenderer* leaf = Add(MeshKind::Box, glm::vec4(0.5f), 0, &mid->transform());
+    leaf->transform().SetLocalPosition({0, 2, 1});
+    leaf->transform().SetLocalScale({1, 0.5f, 3});
+    const RenderFrame& f = Build();
+    ASSERT_EQ(f.instances.size(), 2u);
+    const MeshRenderer* expected[] = {mid, leaf};
+    for (int i = 0; i < 2; ++i) {
+        const Mat4 want = expected[i]->transform().localToWorldMatrix();
+        for (int c = 0; c < 4; ++c)
+            EXPECT_LT(glm::length(f.instances[i].model[c] - want[c]), 1e-4f)
+                << "object " << i << " column " << c;
+    }
+}
+
+TEST_F(RenderQueueTest, MasksLayersInactiveAndDisabledDecideWhatEachCameraSees) {
+    MeshRenderer* plain = Add(MeshKind::Box, glm::vec4(1));
+    MeshRenderer* onFive = Add(MeshKind::Box, glm::vec4(1));
+    onFive->gameObject().layer = 5;
+    Add(MeshKind::Box, glm::vec4(1))->SetEnabled(false);
+    GameObject* off = GameObject::Create("Off");
+    Add(MeshKind::Box, glm::vec4(1), 0, &off->transform());
+    off->SetActive(false);
+    Add(MeshKind::Box, glm::vec4(1))->SetMesh(std::shared_ptr<const Mesh>());
+
+    Camera* second = GameObject::Create("UI Camera")->AddComponent<Camera>();
+    second->depth = -1;  // draws first although made later
+    second->cullingMask = 1u << 5;
+    camera->cullingMask = ~(1u << 5);
+    const RenderFrame& f = Build();
+    ASSERT_EQ(f.passes.size(), 2u);
+    const MeshBatch& first = f.batches.at(f.passes[0].batches.first);
+    const MeshBatch& main = f.batches.at(f.passes[1].batches.first);
+    EXPECT_EQ(first.instances.count, 1u);
+    EXPECT_EQ(main.instances.count, 1u);
+    EXPECT_EQ(f.instances[first.instances.first].model[3], glm::vec4(onFive->transform().position(), 1));
+    EXPECT_EQ(f.instances[main.instances.first].model[3], glm::vec4(plain->transform().position(), 1));
+}
+
+TEST_F(RenderQueueTest, ParticlesAndTrailsBecomeOneRangeEachPerCamera) {
+    for (int i = 0; i < 3; ++i) {
+        GameObject* go = GameObject::Create("Fx");
+        go->transform().SetPosition({static_cast<float>(i), 0, 0});
+        auto* ps = go->AddComponent<ParticleSystem>();
+        ps->count = 5;
+        ps->Play();
+        auto* trail = go->AddComponent<TrailRenderer>();
+        trail->Record({0, 0, 0}, 0.0);
+        trail->Record({1, 0, 0}, 0.05);
+        trail->Record({2, 0, 0}, 0.1);
+    }
+    const RenderFrame& f = Build();
+    const CameraPass& pass = f.passes.at(0);
+    EXPECT_EQ(pass.particles.count, 15u);
+    EXPECT_EQ(pass.trailIndices.count, 3u * 2u * 6u);  // two quads per three-point trail
+    EXPECT_EQ(f.DrawCallCount(), 2);
+    // The ribbon is as wide as the trail says at its head, across the travel, facing the camera.
+    const ColorVertex& a = f.colorVertices[4];
+    const ColorVertex& b = f.colorVertices[5];
+    EXPECT_NEAR(glm::distance(a.position, b.position), 0.2f, 1e-4f);
+    EXPECT_NEAR(std::abs(a.position.y - b.position.y), 0.2f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace engine
