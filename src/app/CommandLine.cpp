@@ -28,6 +28,18 @@ bool ParsePositive(const std::string& name, const std::string& text, double& out
     return true;
 }
 
+// "1280x720" -> 1280, 720; sizes from 64 to 16384 pixels.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    auto w = engine::text::ParseInt(std::string_view(text).substr(0, x));
+    auto h = engine::text::ParseInt(std::string_view(text).substr(x + 1));
+    if (!w || !h || *w < 64 || *h < 64 || *w > 16384 || *h > 16384) return false;
+    width = *w;
+    height = *h;
+    return true;
+}
+
 }  // namespace
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -47,6 +59,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.acceptPrivacy = true;
         } else if (a == "--dump-save") {
             o.dumpSave = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--windowed") {
+            o.fullscreen = false;
+        } else if (a == "--mute") {
+            o.mute = true;
+        } else if (a == "--size") {
+            if (TakeValue(args, i, value, r.error) && !ParseSize(value, o.width, o.height))
+                r.error = "option --size needs WIDTHxHEIGHT (for example 720x1280), got '" + value + "'";
+        } else if (a == "--screenshot") {
+            if (TakeValue(args, i, value, r.error)) o.screenshot = value;
         } else if (a == "--seconds") {
             if (TakeValue(args, i, value, r.error) && ParsePositive(a, value, number, r.error))
                 o.seconds = number;
@@ -85,7 +108,12 @@ std::string UsageText() {
            "  --seed N          seed of the game's random stream\n"
            "  --data-dir DIR    folder of the save (default: the player's data folder)\n"
            "  --accept-privacy  agree to the privacy terms without being asked\n"
-           "  --dump-save       print every entry of the save (key, type, value) and exit\n";
+           "  --dump-save       print every entry of the save (key, type, value) and exit\n"
+           "  --size WxH        window size in pixels (default 1280x720)\n"
+           "  --fullscreen      borderless full screen at the desktop's resolution\n"
+           "  --windowed        a window (the default)\n"
+           "  --screenshot FILE write the last frame as a PNG when the run ends\n"
+           "  --mute            no sound\n";
 }
 
 }  // namespace kiln_app

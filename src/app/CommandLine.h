@@ -22,6 +22,14 @@ struct Options {
     bool acceptPrivacy = false;
     /// Print every entry of the save and exit.
     bool dumpSave = false;
+    /// Window size in pixels and borderless full screen (desktop runs).
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    /// Write the last frame as a PNG when the run ends.
+    std::string screenshot;
+    /// No sound device at all.
+    bool mute = false;
 };
 
 struct ParseResult {

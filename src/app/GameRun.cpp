@@ -12,14 +12,15 @@
 #include "app/SaveDump.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioDevice.h"
-#include "engine/i18n/Localization.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/i18n/Localization.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/scene/GameObject.h"
+#include "engine/window/Desktop.h"
 #include "launch/GameLaunch.h"
 #include "launch/Init.h"
 #include "platform/PlatformManager.h"
@@ -85,13 +86,15 @@ int DumpSaveAndExit(const std::filesystem::path& file) {
     return 0;
 }
 
-void RunFrames(engine::Engine& engine, const Options& options) {
+// Headless runs go as fast as the machine allows on a fixed frame time; a window runs on the real
+// clock (paced by the desktop) unless a fixed frame time is asked for.
+void RunFrames(engine::Engine& engine, engine::Desktop& desktop, const Options& options) {
+    const bool realClock = !desktop.IsHeadless() && !options.fixedDt;
     const float dt = options.fixedDt.value_or(kDefaultHeadlessDt);
-    if (options.seconds) {
-        engine.RunFor(*options.seconds, dt);
-        return;
-    }
-    while (engine.RunFrame(dt)) {
+    const double end = options.seconds.value_or(0.0);
+    for (;;) {
+        if (options.seconds && engine::Time::GameTime() >= end) return;
+        if (!engine.RunFrame(realClock ? desktop.NextFrameDelta() : dt)) return;
     }
 }
 
@@ -105,7 +108,7 @@ int RunGame(const Options& options) {
     engine::Resources::SetProjectPrefix("Kiln");
     engine::Localization::Load();
     // Headless runs (tests, CI, servers) never open a sound device.
-    if (options.headless) engine::AudioDevice::Instance().SetForceSilent(true);
+    if (options.headless || options.mute) engine::AudioDevice::Instance().SetForceSilent(true);
     const std::filesystem::path saveFile = SaveFile(options);
     if (options.dumpSave) return DumpSaveAndExit(saveFile);
 
@@ -113,13 +116,17 @@ int RunGame(const Options& options) {
         engine::Log::Warning("The save folder " + saveFile.parent_path().string() +
                              " cannot be written: progress will not be kept");
     if (!SettlePrivacy(options)) return kExitPrivacyNotAccepted;
-    if (!options.headless) engine::Log::Info("No window backend in this build yet; running headless");
 
     Brisk::Init::OnBeforeSceneLoadRuntimeMethod();
     if (options.seed) engine::Random::InitState(*options.seed);
+    // The desktop (window and renderer) outlives the engine it draws.
+    auto desktop = engine::CreateDesktop(
+        {.window = {options.width, options.height, options.fullscreen}, .headless = options.headless});
     engine::Engine engine;
+    desktop->Attach(engine);
     engine::GameObject::Create("GameLaunch")->AddComponent<Kiln::GameLaunch>();
-    RunFrames(engine, options);
+    RunFrames(engine, *desktop, options);
+    if (!options.screenshot.empty()) desktop->WriteScreenshot(options.screenshot);
     engine.Shutdown();
     engine::SettingsStore::Instance().Flush();
     Kiln::GameLaunch::ReleaseManagers();
