@@ -14,6 +14,15 @@ TEST(CommandLineTest, UnderstandsEveryOption) {
     EXPECT_FLOAT_EQ(*r.options.fixedDt, 0.02f);
     EXPECT_EQ(*r.options.seed, 2199032u);
     EXPECT_EQ(r.options.dataDir, "/tmp/kiln save");
+    auto window =
+        ParseCommandLine({"--size", "720x1280", "--fullscreen", "--screenshot", "shot.png", "--mute"});
+    ASSERT_EQ(window.error, "");
+    EXPECT_EQ(window.options.width, 720);
+    EXPECT_EQ(window.options.height, 1280);
+    EXPECT_TRUE(window.options.fullscreen);
+    EXPECT_EQ(window.options.screenshot, "shot.png");
+    EXPECT_TRUE(window.options.mute);
+    EXPECT_FALSE(ParseCommandLine({"--fullscreen", "--windowed"}).options.fullscreen);
     EXPECT_TRUE(ParseCommandLine({"--help"}).options.help);
     EXPECT_TRUE(ParseCommandLine({"--version"}).options.version);
 }
