@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -19,7 +20,7 @@ namespace {
 std::size_t CodePointCount(std::string_view s) {
     std::size_t n = 0;
     for (std::size_t i = 0; i < s.size();) {
-        DecodeUtf8(s, i);
+        NextCodepoint(s, i);
         ++n;
     }
     return n;
@@ -64,7 +65,7 @@ void InputField::Insert(std::string_view typed) {
     std::string accepted;
     for (std::size_t i = 0; i < typed.size();) {
         const std::size_t start = i;
-        const char32_t c = DecodeUtf8(typed, i);
+        const char32_t c = NextCodepoint(typed, i);
         if (!Accepts(c) || (characterLimit > 0 && count >= static_cast<std::size_t>(characterLimit)))
             continue;
         accepted.append(typed.substr(start, i - start));
@@ -87,12 +88,12 @@ void InputField::HandleKeys() {
     }
     if (Input::GetKeyPressed(KeyCode::Delete) && mCaret < mText.size()) {
         std::size_t to = mCaret;
-        DecodeUtf8(mText, to);
+        NextCodepoint(mText, to);
         mText.erase(mCaret, to - mCaret);
         changed = true;
     }
     if (Input::GetKeyPressed(KeyCode::Left)) mCaret = PreviousCodePoint(mText, mCaret);
-    if (Input::GetKeyPressed(KeyCode::Right) && mCaret < mText.size()) DecodeUtf8(mText, mCaret);
+    if (Input::GetKeyPressed(KeyCode::Right) && mCaret < mText.size()) NextCodepoint(mText, mCaret);
     if (Input::GetKeyPressed(KeyCode::Home)) mCaret = 0;
     if (Input::GetKeyPressed(KeyCode::End)) mCaret = mText.size();
     if (changed) {

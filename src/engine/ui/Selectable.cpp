@@ -124,6 +124,7 @@ void Selectable::EvaluateAndTransition(bool instant) {
 }
 
 void Selectable::TransitionTo(SelectionState state, bool instant) {
+    if (!targetGraphic) targetGraphic = gameObject().GetComponent<Graphic>();  // added after this control
     Graphic* g = Target();
     if (!g) return;
     const glm::vec4 to = ColorOf(state);

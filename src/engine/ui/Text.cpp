@@ -22,9 +22,10 @@ void Text::EnsureLayout() {
 }
 
 void Text::EnsureLayout(float pixelScale, Vec2 boxPixels) {
-    if (!mDirty && pixelScale == mBuiltScale && boxPixels == mBuiltBox && fontSize == mBuiltFontSize &&
-        lineSpacing == mBuiltSpacing && alignment == mBuiltAlignment && richText == mBuiltRich &&
-        wrap == mBuiltWrap)
+    const std::uint64_t atlas = TextMeasure::Current().AtlasVersion();
+    if (!mDirty && atlas == mBuiltAtlas && pixelScale == mBuiltScale && boxPixels == mBuiltBox &&
+        fontSize == mBuiltFontSize && lineSpacing == mBuiltSpacing && alignment == mBuiltAlignment &&
+        richText == mBuiltRich && wrap == mBuiltWrap)
         return;
     if (mDirty || richText != mBuiltRich) {
         if (richText) {
@@ -35,6 +36,7 @@ void Text::EnsureLayout(float pixelScale, Vec2 boxPixels) {
         }
     }
     mDirty = false;
+    mBuiltAtlas = atlas;
     mBuiltScale = pixelScale, mBuiltBox = boxPixels, mBuiltFontSize = fontSize, mBuiltSpacing = lineSpacing;
     mBuiltAlignment = alignment, mBuiltRich = richText, mBuiltWrap = wrap;
 
@@ -43,6 +45,8 @@ void Text::EnsureLayout(float pixelScale, Vec2 boxPixels) {
     BreakLines(mPlain, pixelSize, wrap ? boxPixels.x : 0.f, measure, mLines);
     mLineHeight = measure.LineHeight(pixelSize) * lineSpacing;
     PlaceLines(boxPixels, pixelSize);
+    // Laying out may have added glyphs; the uvs are those of the atlas as it is now.
+    mBuiltAtlas = measure.AtlasVersion();
 }
 
 void Text::PlaceLines(Vec2 box, float pixelSize) {

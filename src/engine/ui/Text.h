@@ -78,6 +78,7 @@ private:
     bool mDirty = true;
     // What the current layout was made for.
     float mBuiltScale = 0.f;
+    std::uint64_t mBuiltAtlas = 0;
     Vec2 mBuiltBox{-1.f};
     float mBuiltFontSize = 0.f, mBuiltSpacing = 0.f;
     TextAnchor mBuiltAlignment = TextAnchor::UpperLeft;

@@ -21,10 +21,7 @@ struct TextLine {
 void BreakLines(std::string_view text, float pixelSize, float maxWidth, TextMeasure& measure,
                 std::vector<TextLine>& out);
 
-/// Decodes the UTF-8 code point at `i` and moves `i` past it (a bad byte reads as U+FFFD).
-char32_t DecodeUtf8(std::string_view text, std::size_t& i);
 /// Byte offset of the code point before `i` (0 at the start).
 std::size_t PreviousCodePoint(std::string_view text, std::size_t i);
-bool IsCjk(char32_t c);
 
 }  // namespace engine

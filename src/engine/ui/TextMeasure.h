@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     virtual void Glyphs(std::string_view utf8, float pixelSize, std::vector<GlyphQuad>& out) = 0;
     /// The atlas the glyph quads point into, or nullptr.
     virtual const TextureImage* Atlas() = 0;
+    /// Changes when the atlas changed (grew or was re-packed): glyph uvs from before are stale.
+    virtual std::uint64_t AtlasVersion() { return 0; }
 
     /// The measure texts use now (FontLibrary's unless one was set).
     static TextMeasure& Current();

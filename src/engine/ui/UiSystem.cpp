@@ -13,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextMeasure.h"
 
 namespace engine {
 
@@ -111,6 +112,18 @@ void UiSystem::SortByBatch() {
 
 const UiDrawList& UiSystem::BuildDrawList() {
     Layout();
+    // A text that adds glyphs can grow or re-pack the font atlas and so move the glyphs of texts
+    // built before it in this pass: build again until the atlas holds still (once, normally).
+    TextMeasure& fonts = TextMeasure::Current();
+    for (int pass = 0; pass < 3; ++pass) {
+        const std::uint64_t atlas = fonts.AtlasVersion();
+        PopulateAll();
+        if (fonts.AtlasVersion() == atlas) break;
+    }
+    return mDrawList;
+}
+
+void UiSystem::PopulateAll() {
     mDrawList.Clear();
     for (const UiElement& e : mElements) {
         if (e.alpha <= 0.f) continue;
@@ -120,7 +133,6 @@ const UiDrawList& UiSystem::BuildDrawList() {
                                e.clipped ? &e.clipRect : nullptr};
         e.graphic->Populate(mDrawList, context);
     }
-    return mDrawList;
 }
 
 }  // namespace engine

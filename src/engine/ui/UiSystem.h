@@ -73,6 +73,7 @@ private:
     void Walk(RectTransform& rect, const Canvas* root, WalkState state);
     std::uint32_t AddBatch(const Canvas& canvas);
     void SortByBatch();
+    void PopulateAll();
 
     std::vector<Canvas*> mCanvases;
     std::vector<UiElement> mElements;

@@ -5,6 +5,8 @@
 
 #include "UiFixture.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/text/LineBreaks.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLines.h"
 #include "engine/ui/TextMeasure.h"
@@ -20,7 +22,7 @@ public:
     float Width(std::string_view s, float size) override {
         float w = 0.f;
         for (std::size_t i = 0; i < s.size();)
-            w += Advance(DecodeUtf8(s, i), size);
+            w += Advance(NextCodepoint(s, i), size);
         return w;
     }
     float LineHeight(float size) override { return 1.2f * size; }
@@ -28,7 +30,7 @@ public:
     void Glyphs(std::string_view s, float size, std::vector<GlyphQuad>& out) override {
         float x = 0.f;
         for (std::size_t i = 0; i < s.size();) {
-            const char32_t c = DecodeUtf8(s, i);
+            const char32_t c = NextCodepoint(s, i);
             if (c != U' ')
                 out.push_back({{x, -0.2f * size}, {x + Advance(c, size), 0.8f * size}, {0, 0}, {1, 1}});
             x += Advance(c, size);
@@ -184,6 +186,29 @@ TEST(FontTextTest, ChineseTextHasWidthWithTheRealFonts) {
     std::vector<GlyphQuad> glyphs;
     measure.Glyphs("金币", 32.f, glyphs);
     EXPECT_EQ(glyphs.size(), 2u);
+}
+
+using RealFontTextTest = UiFixture;
+
+TEST_F(RealFontTextTest, ChineseLabelWrapsInsideItsBox) {
+    if (!FontLibrary::Instance().HasFonts()) GTEST_SKIP() << "no font files in this build";
+    Canvas* canvas = MakePixelCanvas();
+    auto* label = MakeRect("Label", canvas, {100, 100}, {120, 200})->gameObject().AddComponent<Text>();
+    label->fontSize = 32.f;
+    label->alignment = TextAnchor::UpperCenter;
+    label->SetText("离线收益<color=#FFD700>金币</color>翻倍");
+    const UiDrawList& list = UiSystem::Instance().BuildDrawList();
+    EXPECT_GE(label->lineCount(), 2);
+    EXPECT_EQ(list.vertices.size(), 4u * 8u);  // eight characters, all drawn
+    ASSERT_FALSE(list.commands.empty());
+    EXPECT_EQ(list.commands[0].texture, &FontLibrary::Instance().Atlas());
+    for (const UiVertex& v : list.vertices) {
+        EXPECT_GE(v.position.x, 100.f - 1.f);
+        EXPECT_LE(v.position.x, 220.f + 1.f);
+        EXPECT_GE(v.uv.x, 0.f);
+        EXPECT_LE(v.uv.y, 1.f);
+    }
+    EXPECT_EQ(list.vertices[4 * 4].color, glm::vec4(1.f, 215.f / 255.f, 0.f, 1.f));  // the fifth character
 }
 
 }  // namespace
