@@ -4,24 +4,27 @@ namespace engine {
 
 namespace {
 
-// Line metrics are not part of the font interface: one line laid out alone gives the line
-// height, and the ascent is taken as the usual share of it for the game's faces.
+// Without font files the library measures nothing; lines still get a height so boxes and carets
+// keep their places.
 class FontLibraryMeasure final : public TextMeasure {
 public:
     float Width(std::string_view utf8, float pixelSize) override {
         return FontLibrary::Instance().MeasureWidth(utf8, pixelSize);
     }
     float LineHeight(float pixelSize) override {
-        const TextLayout layout = FontLibrary::Instance().Layout("Ag", pixelSize);
-        return layout.lines > 0 && layout.height > 0.f ? layout.height / static_cast<float>(layout.lines)
-                                                       : pixelSize * 1.2f;
+        const float h = FontLibrary::Instance().LineHeight(pixelSize);
+        return h > 0.f ? h : pixelSize * 1.2f;
     }
-    float Ascent(float pixelSize) override { return pixelSize * 0.8f; }
+    float Ascent(float pixelSize) override {
+        const float a = FontLibrary::Instance().Ascent(pixelSize);
+        return a > 0.f ? a : pixelSize * 0.8f;
+    }
     void Glyphs(std::string_view utf8, float pixelSize, std::vector<GlyphQuad>& out) override {
-        TextLayout layout = FontLibrary::Instance().Layout(utf8, pixelSize);
+        const TextLayout layout = FontLibrary::Instance().Layout(utf8, pixelSize);
         out.insert(out.end(), layout.glyphs.begin(), layout.glyphs.end());
     }
     const TextureImage* Atlas() override { return &FontLibrary::Instance().Atlas(); }
+    std::uint64_t AtlasVersion() override { return FontLibrary::Instance().Atlas().version; }
 };
 
 TextMeasure* sCurrent = nullptr;

@@ -188,6 +188,35 @@ TEST(FontTextTest, ChineseTextHasWidthWithTheRealFonts) {
     EXPECT_EQ(glyphs.size(), 2u);
 }
 
+// An atlas that grows when it meets a character it has not packed, which moves every glyph:
+// a quad's u tells the atlas version it was made for.
+class GrowingAtlas : public FakeMeasure {
+public:
+    void Glyphs(std::string_view s, float size, std::vector<GlyphQuad>& out) override {
+        for (char c : s)
+            if (packed.find(c) == std::string::npos) packed.push_back(c), ++version;
+        const std::size_t first = out.size();
+        FakeMeasure::Glyphs(s, size, out);
+        for (std::size_t i = first; i < out.size(); ++i)
+            out[i].uv0 = out[i].uv1 = {0.1f * static_cast<float>(version), 0.f};
+    }
+    std::uint64_t AtlasVersion() override { return version; }
+    std::string packed;
+    std::uint64_t version = 0;
+};
+
+TEST_F(TextLayoutTest, TextsBuiltBeforeTheAtlasGrewAreBuiltAgain) {
+    GrowingAtlas atlas;
+    TextMeasure::SetCurrent(&atlas);
+    MakeText("ab", {0, 0}, {100, 20});
+    MakeText("cd", {0, 50}, {100, 20});  // grows the atlas after "ab" was laid out
+    const UiDrawList& list = UiSystem::Instance().BuildDrawList();
+    ASSERT_EQ(list.vertices.size(), 16u);
+    for (const UiVertex& v : list.vertices)
+        EXPECT_FLOAT_EQ(v.uv.x, 0.4f);
+    TextMeasure::SetCurrent(&measure);
+}
+
 using RealFontTextTest = UiFixture;
 
 TEST_F(RealFontTextTest, ChineseLabelWrapsInsideItsBox) {
