@@ -1,0 +1,101 @@
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
+#include "engine/assets/FieldReader.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+namespace {
+std::uint64_t sNextSequence = 0;
+}
+
+Canvas::Canvas() = default;
+
+Canvas::~Canvas() {
+    UiSystem::Instance().RemoveCanvas(this);
+}
+
+void Canvas::OnEnable() {
+    mSequence = ++sNextSequence;
+    UiSystem::Instance().AddCanvas(this);
+}
+
+void Canvas::OnDisable() {
+    UiSystem::Instance().RemoveCanvas(this);
+}
+
+void Canvas::LoadFields(const FieldReader& fields) {
+    if (fields.Has("renderMode"))
+        renderMode = fields.String("renderMode") == "Overlay" ? RenderMode::ScreenSpaceOverlay
+                                                              : RenderMode::ScreenSpaceCamera;
+    if (fields.Has("worldCamera")) worldCamera = fields.ComponentRef<Camera>("worldCamera");
+    planeDistance = fields.Float("planeDistance", planeDistance);
+    sortingLayer = fields.Int("sortingLayer", sortingLayer);
+    sortingOrder = fields.Int("sortingOrder", sortingOrder);
+    overrideSorting = fields.Bool("overrideSorting", overrideSorting);
+}
+
+bool Canvas::isRootCanvas() const {
+    for (Transform* t = transform().parent(); t; t = t->parent())
+        if (t->gameObject().GetComponent<Canvas>()) return false;
+    return true;
+}
+
+Canvas* Canvas::rootCanvas() {
+    Canvas* root = this;
+    for (Transform* t = transform().parent(); t; t = t->parent())
+        if (Canvas* c = t->gameObject().GetComponent<Canvas>()) root = c;
+    return root;
+}
+
+float Canvas::scaleFactor() const {
+    const Canvas* root = const_cast<Canvas*>(this)->rootCanvas();
+    const CanvasScaler* scaler = root->gameObject().GetComponent<CanvasScaler>();
+    return scaler ? scaler->ScaleFor(Screen::width(), Screen::height()) : 1.f;
+}
+
+Vec2 Canvas::size() const {
+    return Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())) / scaleFactor();
+}
+
+bool Canvas::UsesCamera() const {
+    return renderMode == RenderMode::ScreenSpaceCamera && worldCamera && worldCamera->isActiveAndEnabled();
+}
+
+Vec3 Canvas::ScreenToWorldPoint(Vec2 pixel) const {
+    return UsesCamera() ? worldCamera->ScreenToWorldPoint(Vec3(pixel, planeDistance)) : Vec3(pixel, 0.f);
+}
+
+Vec2 Canvas::WorldToScreenPoint(const Vec3& world) const {
+    return UsesCamera() ? Vec2(worldCamera->WorldToScreenPoint(world)) : Vec2(world);
+}
+
+void Canvas::PlaceOnPlane() {
+    const float w = static_cast<float>(Screen::width());
+    const float h = static_cast<float>(Screen::height());
+    Transform& t = transform();
+    float worldPerPixel = 1.f;
+    if (UsesCamera()) {
+        const Camera& cam = *worldCamera;
+        const float visibleHeight =
+            cam.orthographic ? 2.f * cam.orthographicSize
+                             : 2.f * planeDistance * std::tan(glm::radians(cam.fieldOfView) * 0.5f);
+        worldPerPixel = visibleHeight / h;
+        t.SetPosition(ScreenToWorldPoint({w * 0.5f, h * 0.5f}));
+        t.SetRotation(cam.transform().rotation());
+    } else {
+        t.SetPosition({w * 0.5f, h * 0.5f, 0.f});
+        t.SetRotation(Quat(1.f, 0.f, 0.f, 0.f));
+    }
+    Vec3 parentScale(1.f);
+    if (Transform* parent = t.parent()) parentScale = parent->lossyScale();
+    t.SetLocalScale(Vec3(worldPerPixel * scaleFactor()) / parentScale);
+}
+
+}  // namespace engine

@@ -1,0 +1,138 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextMeasure.h"
+
+namespace engine {
+
+UiSystem& UiSystem::Instance() {
+    // Never destroyed: components freed during static destruction still report to it.
+    static UiSystem* instance = new UiSystem();
+    return *instance;
+}
+
+void UiSystem::Install(Engine& engine) {
+    RegisterUiComponentTypes();
+    engine.AddStageHook(FrameStage::Events, [] {
+        Input::BeginFrame();
+        EventSystem::Instance().Process();
+    });
+    engine.AddStageHook(FrameStage::Render, [] { Instance().BuildDrawList(); });
+}
+
+void UiSystem::AddCanvas(Canvas* canvas) {
+    if (std::find(mCanvases.begin(), mCanvases.end(), canvas) == mCanvases.end()) mCanvases.push_back(canvas);
+    mValid = false;
+}
+
+void UiSystem::RemoveCanvas(Canvas* canvas) {
+    std::erase(mCanvases, canvas);
+    mValid = false;
+}
+
+std::uint32_t UiSystem::AddBatch(const Canvas& canvas) {
+    const bool overlay = !canvas.UsesCamera();
+    mBatches.push_back({overlay ? 1 : 0, canvas.sortingLayer, canvas.sortingOrder, canvas.enableSequence()});
+    return static_cast<std::uint32_t>(mBatches.size() - 1);
+}
+
+void UiSystem::Layout() {
+    mElements.clear();
+    mBatches.clear();
+    const Vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    for (Canvas* canvas : mCanvases) {
+        if (!canvas->isRootCanvas()) continue;  // walked from its root
+        canvas->PlaceOnPlane();
+        const float scale = canvas->scaleFactor();
+        RectTransform& rect = canvas->rectTransform();
+        rect.PlaceAsRoot(screen / scale, screen * 0.5f, scale);
+        WalkState state;
+        state.batch = AddBatch(*canvas);
+        Walk(rect, canvas, state);
+    }
+    SortByBatch();
+    mValid = true;
+}
+
+void UiSystem::Walk(RectTransform& rect, const Canvas* root, WalkState state) {
+    const RectTransform::Siblings& s = rect.siblings();
+    if (s.canvas && s.canvas != root && s.canvas->overrideSorting && s.canvas->isActiveAndEnabled())
+        state.batch = AddBatch(*s.canvas);
+    if (s.group && s.group->isActiveAndEnabled()) {
+        state.alpha = s.group->ignoreParentGroups ? s.group->alpha : state.alpha * s.group->alpha;
+        state.blocks = (state.blocks || s.group->ignoreParentGroups) && s.group->blocksRaycasts;
+    }
+    if (s.graphic && s.graphic->isActiveAndEnabled()) {
+        UiElement e{s.graphic, &rect, state.clip, {}, state.clipped, state.blocks, state.alpha, state.batch};
+        if (e.clipped) e.clipRect = {e.clip.min.x, e.clip.min.y, e.clip.width(), e.clip.height()};
+        mElements.push_back(e);
+    }
+    if (s.mask && s.mask->isActiveAndEnabled()) {
+        state.clip = state.clipped ? state.clip.Intersect(rect.screenRect()) : rect.screenRect();
+        state.clipped = true;
+    }
+    for (Transform* child : rect.transform().children()) {
+        GameObject& go = child->gameObject();
+        if (!go.activeSelf()) continue;
+        RectTransform* childRect = go.GetComponent<RectTransform>();
+        if (!childRect) continue;  // not a UI element (a 3D model shown in the UI, say)
+        childRect->Place(rect.mRect, rect.mScreenOrigin, rect.mScreenScale);
+        Walk(*childRect, root, state);
+    }
+}
+
+void UiSystem::SortByBatch() {
+    if (mBatches.size() < 2) return;
+    std::vector<std::uint32_t>& order = mBatchOrder;
+    order.resize(mBatches.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(order.begin(), order.end(),
+                     [this](std::uint32_t a, std::uint32_t b) { return mBatches[a] < mBatches[b]; });
+    mBatchRank.assign(mBatches.size(), 0);
+    for (std::uint32_t rank = 0; rank < order.size(); ++rank)
+        mBatchRank[order[rank]] = rank;
+    auto byRank = [this](const UiElement& a, const UiElement& b) {
+        return mBatchRank[a.batch] < mBatchRank[b.batch];
+    };
+    if (!std::is_sorted(mElements.begin(), mElements.end(), byRank))
+        std::stable_sort(mElements.begin(), mElements.end(), byRank);
+}
+
+const UiDrawList& UiSystem::BuildDrawList() {
+    Layout();
+    // A text that adds glyphs can grow or re-pack the font atlas and so move the glyphs of texts
+    // built before it in this pass: build again until the atlas holds still (once, normally).
+    TextMeasure& fonts = TextMeasure::Current();
+    for (int pass = 0; pass < 3; ++pass) {
+        const std::uint64_t atlas = fonts.AtlasVersion();
+        PopulateAll();
+        if (fonts.AtlasVersion() == atlas) break;
+    }
+    return mDrawList;
+}
+
+void UiSystem::PopulateAll() {
+    mDrawList.Clear();
+    for (const UiElement& e : mElements) {
+        if (e.alpha <= 0.f) continue;
+        const UiRect& screen = e.rect->screenRect();
+        if (e.clipped && !e.clip.Overlaps(screen)) continue;  // scrolled out of its mask
+        GraphicContext context{screen, e.rect->mScreenOrigin, e.rect->mScreenScale, e.alpha,
+                               e.clipped ? &e.clipRect : nullptr};
+        e.graphic->Populate(mDrawList, context);
+    }
+}
+
+}  // namespace engine

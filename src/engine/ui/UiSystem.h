@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/vec4.hpp>
+
+#include "engine/render/UiDrawList.h"
+#include "engine/ui/UiRect.h"
+
+namespace engine {
+
+class Canvas;
+class Engine;
+class Graphic;
+class RectTransform;
+
+/// One drawn element of the last layout pass, in draw order.
+struct UiElement {
+    Graphic* graphic = nullptr;
+    RectTransform* rect = nullptr;
+    UiRect clip;              // screen pixels, when `clipped`
+    glm::vec4 clipRect{0.f};  // the same as x, y, width, height for the draw list
+    bool clipped = false;
+    bool raycastable = false;  // every canvas group above blocks raycasts (raycastTarget is read live)
+    float alpha = 1.f;         // product of the canvas group alphas above
+    std::uint32_t batch = 0;   // canvas draw batch
+};
+
+/// Lays out every enabled canvas each frame and turns it into the UI draw list. Canvases are
+/// walked by sorting layer and order; inside a canvas, depth-first in sibling order, so a later
+/// sibling draws over an earlier one (and is hit first).
+class UiSystem {
+public:
+    static UiSystem& Instance();
+
+    /// Registers the UI component types for templates and hooks the frame: input and pointer
+    /// events at the event stage, layout and draw-list build at the render stage.
+    static void Install(Engine& engine);
+
+    /// Recomputes every rectangle (and the canvases' places on their camera planes).
+    void Layout();
+    /// Layout, then the draw list of this frame.
+    const UiDrawList& BuildDrawList();
+    const UiDrawList& DrawList() const { return mDrawList; }
+    /// The drawn elements of the last layout, back to front.
+    const std::vector<UiElement>& Elements() const { return mElements; }
+
+    /// Something that the element list points at went away or stopped drawing.
+    void Invalidate() { mValid = false; }
+    bool IsValid() const { return mValid; }
+    void EnsureLayout() {
+        if (!mValid) Layout();
+    }
+
+    void AddCanvas(Canvas* canvas);
+    void RemoveCanvas(Canvas* canvas);
+    std::size_t CanvasCount() const { return mCanvases.size(); }
+
+private:
+    struct WalkState {
+        UiRect clip;
+        bool clipped = false;
+        float alpha = 1.f;
+        bool blocks = true;
+        std::uint32_t batch = 0;
+    };
+    struct BatchKey {
+        int overlay, layer, order;
+        std::uint64_t sequence;
+        auto operator<=>(const BatchKey&) const = default;
+    };
+    void Walk(RectTransform& rect, const Canvas* root, WalkState state);
+    std::uint32_t AddBatch(const Canvas& canvas);
+    void SortByBatch();
+    void PopulateAll();
+
+    std::vector<Canvas*> mCanvases;
+    std::vector<UiElement> mElements;
+    std::vector<BatchKey> mBatches;
+    std::vector<std::uint32_t> mBatchRank;
+    std::vector<std::uint32_t> mBatchOrder;
+    UiDrawList mDrawList;
+    bool mValid = false;
+};
+
+/// Makes the UI components known to templates by their type names ("Image", "Button", ...).
+void RegisterUiComponentTypes();
+
+}  // namespace engine
