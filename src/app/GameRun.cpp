@@ -20,6 +20,8 @@
 #include "engine/i18n/Localization.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/scene/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/window/Desktop.h"
 #include "launch/GameLaunch.h"
 #include "launch/Init.h"
@@ -124,6 +126,10 @@ int RunGame(const Options& options) {
         {.window = {options.width, options.height, options.fullscreen}, .headless = options.headless});
     engine::Engine engine;
     desktop->Attach(engine);
+    // The window's events reach the input before the UI reads it at the start of the next frame.
+    desktop->window().SetEventSink([](const SDL_Event& event) { engine::Input::HandleSdlEvent(event); });
+    engine::UiSystem::Install(engine);
+    desktop->renderer().SetUiDrawList(&engine::UiSystem::Instance().DrawList());
     engine::GameObject::Create("GameLaunch")->AddComponent<Kiln::GameLaunch>();
     RunFrames(engine, *desktop, options);
     if (!options.screenshot.empty()) desktop->WriteScreenshot(options.screenshot);
