@@ -47,6 +47,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.acceptPrivacy = true;
         } else if (a == "--dump-save") {
             o.dumpSave = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
         } else if (a == "--seconds") {
             if (TakeValue(args, i, value, r.error) && ParsePositive(a, value, number, r.error))
                 o.seconds = number;
@@ -85,7 +87,9 @@ std::string UsageText() {
            "  --seed N          seed of the game's random stream\n"
            "  --data-dir DIR    folder of the save (default: the player's data folder)\n"
            "  --accept-privacy  agree to the privacy terms without being asked\n"
-           "  --dump-save       print every entry of the save (key, type, value) and exit\n";
+           "  --dump-save       print every entry of the save (key, type, value) and exit\n"
+           "  --autoplay        let a simple built-in player play; prints one line per game\n"
+           "                    minute (t=... fac=... coins=...) and a summary at the end\n";
 }
 
 }  // namespace kiln_app

@@ -22,6 +22,8 @@ struct Options {
     bool acceptPrivacy = false;
     /// Print every entry of the save and exit.
     bool dumpSave = false;
+    /// Let the built-in player play (see AutoPlayer); prints a line per game minute.
+    bool autoplay = false;
 };
 
 struct ParseResult {

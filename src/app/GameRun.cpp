@@ -2,13 +2,16 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 
+#include "app/AutoPlayer.h"
 #include "app/SaveDump.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
@@ -112,9 +115,16 @@ int RunGame(const Options& options) {
 
     Brisk::Init::OnBeforeSceneLoadRuntimeMethod();
     if (options.seed) engine::Random::InitState(*options.seed);
+    // The player outlives the engine, whose frame hook calls it.
+    std::optional<AutoPlayer> player;
+    if (options.autoplay) player.emplace(std::cout);
+    const auto wallStart = std::chrono::steady_clock::now();
     engine::Engine engine;
+    if (player) engine.AddStageHook(engine::FrameStage::Tweens, [&player] { player->Update(); });
     engine::GameObject::Create("GameLaunch")->AddComponent<Kiln::GameLaunch>();
     RunFrames(engine, options);
+    if (player)
+        player->Finish(std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count());
     engine.Shutdown();
     engine::SettingsStore::Instance().Flush();
     Kiln::GameLaunch::ReleaseManagers();
