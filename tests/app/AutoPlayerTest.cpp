@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/AutoPlayer.h"
+#include "app/CommandLine.h"
 #include "economy/CoinMgr.h"
 #include "fixtures/GameHarness.h"
 #include "launch/Init.h"
@@ -27,6 +28,27 @@ std::vector<std::string> MinuteLines(const std::string& text) {
     for (const std::string& line : Lines(text))
         if (line.rfind("t=", 0) == 0) out.push_back(line);
     return out;
+}
+
+// The fields of a minute line in their fixed order; empty when the line is malformed. Counts are
+// whole numbers, income and earned carry two decimals.
+std::map<std::string, double> ParseMinuteLine(const std::string& line) {
+    static const char* const kKeys[] = {"t",     "fac",   "layout", "pins",  "heroes",
+                                        "maxlv", "coins", "income", "earned"};
+    std::map<std::string, double> fields;
+    std::istringstream in(line);
+    std::string token;
+    for (const char* key : kKeys) {
+        if (!(in >> token) || token.rfind(std::string(key) + "=", 0) != 0) return {};
+        const std::string value = token.substr(std::string(key).size() + 1);
+        const std::size_t dot = value.find('.');
+        const bool twoDecimals = key == std::string("income") || key == std::string("earned");
+        if (twoDecimals != (dot != std::string::npos && value.size() - dot == 3)) return {};
+        std::size_t used = 0;
+        fields[key] = std::stod(value, &used);
+        if (used != value.size()) return {};
+    }
+    return in >> token ? std::map<std::string, double>{} : fields;
 }
 
 // One autoplay run on a fresh save, as the binary does it: fixed seed, the player after each frame.
@@ -59,23 +81,25 @@ TEST(AutoPlayer, PrintsOneLinePerGameMinuteThatMatchesTheGame) {
     const std::string out = run.Play(185.0);
     const std::vector<std::string> lines = MinuteLines(out);
     ASSERT_EQ(lines.size(), 3u) << out;
-    const std::regex format(
-        R"(t=(\d+) fac=(\d+) layout=(\d+) pins=(\d+) heroes=(\d+) maxlv=(\d+) coins=(-?\d+) income=(\d+\.\d\d) earned=(\d+\.\d\d))");
+    std::map<std::string, double> last;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::smatch m;
-        ASSERT_TRUE(std::regex_match(lines[i], m, format)) << lines[i];
-        EXPECT_EQ(std::stoi(m[1]), 60 * static_cast<int>(i + 1));
+        last = ParseMinuteLine(lines[i]);
+        ASSERT_FALSE(last.empty()) << lines[i];
+        EXPECT_EQ(last["t"], 60.0 * static_cast<double>(i + 1));
     }
-    std::smatch last;
-    ASSERT_TRUE(std::regex_match(lines.back(), last, format));
     Kiln::FactoryInfo& info = run.Current();
-    EXPECT_EQ(std::stoi(last[4]), info.mCurPinNum());
-    EXPECT_EQ(std::stoi(last[5]), info.mHeroNum());
+    EXPECT_EQ(last["fac"], Kiln::FactoryDataMgr::Instance()->CurFacID());
+    EXPECT_EQ(last["pins"], info.mCurPinNum());
+    EXPECT_EQ(last["heroes"], info.mHeroNum());
+    EXPECT_EQ(last["maxlv"], info.CurMaxHeroLevel());
+    EXPECT_NEAR(last["income"], info.IncomePerSec(), 0.005);
+    EXPECT_EQ(last["earned"], 0.0) << "no hits without the board view";
     EXPECT_GT(info.mHeroNum(), 1) << "the start coins buy summons that pay back";
     EXPECT_GT(info.mCurPinNum(), 0) << "and jump boards";
-    EXPECT_TRUE(std::regex_search(
-        out, std::regex(R"(autoplay summary: game time 18\d\.\d s, factories unlocked 1, coins earned 0)")))
-        << out;
+    const std::string summary =
+        "autoplay summary: game time " + std::to_string(static_cast<int>(engine::Time::GameTime()));
+    EXPECT_NE(out.find(summary), std::string::npos) << out;
+    EXPECT_NE(out.find(" s, factories unlocked 1, coins earned 0\n"), std::string::npos) << out;
     EXPECT_NE(out.find("game seconds per wall second"), std::string::npos);
 }
 
@@ -105,6 +129,14 @@ TEST(AutoPlayer, SameSeedAndFrameTimeGiveTheSameRun) {
     const std::string first = play();
     EXPECT_EQ(MinuteLines(first).size(), 4u);
     EXPECT_EQ(first, play());
+}
+
+TEST(AutoPlayer, TheFlagIsOffUnlessAsked) {
+    EXPECT_FALSE(ParseCommandLine({"--headless"}).options.autoplay);
+    const ParseResult r = ParseCommandLine({"--headless", "--autoplay", "--seconds", "600"});
+    EXPECT_TRUE(r.error.empty()) << r.error;
+    EXPECT_TRUE(r.options.autoplay);
+    EXPECT_NE(UsageText().find("--autoplay"), std::string::npos);
 }
 
 }  // namespace
