@@ -70,6 +70,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 r.error = "option --size needs WIDTHxHEIGHT (for example 720x1280), got '" + value + "'";
         } else if (a == "--screenshot") {
             if (TakeValue(args, i, value, r.error)) o.screenshot = value;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
         } else if (a == "--seconds") {
             if (TakeValue(args, i, value, r.error) && ParsePositive(a, value, number, r.error))
                 o.seconds = number;
@@ -113,7 +115,9 @@ std::string UsageText() {
            "  --fullscreen      borderless full screen at the desktop's resolution\n"
            "  --windowed        a window (the default)\n"
            "  --screenshot FILE write the last frame as a PNG when the run ends\n"
-           "  --mute            no sound\n";
+           "  --mute            no sound\n"
+           "  --autoplay        let a simple built-in player play; prints one line per game\n"
+           "                    minute (t=... fac=... coins=...) and a summary at the end\n";
 }
 
 }  // namespace kiln_app

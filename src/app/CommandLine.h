@@ -30,6 +30,8 @@ struct Options {
     std::string screenshot;
     /// No sound device at all.
     bool mute = false;
+    /// Let the built-in player play (see AutoPlayer); prints a line per game minute.
+    bool autoplay = false;
 };
 
 struct ParseResult {

@@ -2,13 +2,16 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 
+#include "app/AutoPlayer.h"
 #include "app/SaveDump.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioDevice.h"
@@ -18,9 +21,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/i18n/Localization.h"
+#include "engine/input/Input.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/scene/GameObject.h"
-#include "engine/input/Input.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/window/Desktop.h"
 #include "launch/GameLaunch.h"
@@ -121,7 +124,10 @@ int RunGame(const Options& options) {
 
     Brisk::Init::OnBeforeSceneLoadRuntimeMethod();
     if (options.seed) engine::Random::InitState(*options.seed);
-    // The desktop (window and renderer) outlives the engine it draws.
+    // The player and the desktop (window and renderer) outlive the engine, whose frame hooks call them.
+    std::optional<AutoPlayer> player;
+    if (options.autoplay) player.emplace(std::cout);
+    const auto wallStart = std::chrono::steady_clock::now();
     auto desktop = engine::CreateDesktop(
         {.window = {options.width, options.height, options.fullscreen}, .headless = options.headless});
     engine::Engine engine;
@@ -130,9 +136,12 @@ int RunGame(const Options& options) {
     desktop->window().SetEventSink([](const SDL_Event& event) { engine::Input::HandleSdlEvent(event); });
     engine::UiSystem::Install(engine);
     desktop->renderer().SetUiDrawList(&engine::UiSystem::Instance().DrawList());
+    if (player) engine.AddStageHook(engine::FrameStage::Tweens, [&player] { player->Update(); });
     engine::GameObject::Create("GameLaunch")->AddComponent<Kiln::GameLaunch>();
     RunFrames(engine, *desktop, options);
     if (!options.screenshot.empty()) desktop->WriteScreenshot(options.screenshot);
+    if (player)
+        player->Finish(std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count());
     engine.Shutdown();
     engine::SettingsStore::Instance().Flush();
     Kiln::GameLaunch::ReleaseManagers();
