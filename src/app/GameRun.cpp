@@ -29,6 +29,7 @@
 #include "launch/GameLaunch.h"
 #include "launch/Init.h"
 #include "platform/PlatformManager.h"
+#include "world/InputPointerSource.h"
 
 namespace kiln_app {
 
@@ -137,9 +138,13 @@ int RunGame(const Options& options) {
     engine::UiSystem::Install(engine);
     desktop->renderer().SetUiDrawList(&engine::UiSystem::Instance().DrawList());
     if (player) engine.AddStageHook(engine::FrameStage::Tweens, [&player] { player->Update(); });
+    // A player at the window taps and drags with the real pointer (the autoplay uses its own).
+    Kiln::InputPointerSource pointer;
+    if (!player && !desktop->IsHeadless()) Kiln::PointerSource::SetCurrent(&pointer);
     engine::GameObject::Create("GameLaunch")->AddComponent<Kiln::GameLaunch>();
     RunFrames(engine, *desktop, options);
     if (!options.screenshot.empty()) desktop->WriteScreenshot(options.screenshot);
+    Kiln::PointerSource::SetCurrent(nullptr);
     if (player)
         player->Finish(std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count());
     engine.Shutdown();

@@ -1,0 +1,24 @@
+#include "world/InputPointerSource.h"
+
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
+
+namespace Kiln {
+
+bool InputPointerSource::Pressed() {
+    return engine::Input::GetMouseButtonDown(0);
+}
+bool InputPointerSource::Held() {
+    return engine::Input::GetMouseButton(0);
+}
+bool InputPointerSource::Released() {
+    return engine::Input::GetMouseButtonUp(0);
+}
+engine::Vec2 InputPointerSource::Position() {
+    return engine::Input::mousePosition();
+}
+bool InputPointerSource::OverUI() {
+    return engine::EventSystem::Instance().IsPointerOverUI();
+}
+
+}  // namespace Kiln
