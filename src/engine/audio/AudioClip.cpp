@@ -25,14 +25,14 @@ ClipCache& Cache() {
 
 /// Length in seconds of a WAV file, read by SDL (no audio device needed).
 std::optional<float> WavLength(const std::filesystem::path& file) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &bytes)) return std::nullopt;
+    if (!SDL_LoadWAV(file.string().c_str(), &format, &buffer, &bytes)) return std::nullopt;
     SDL_FreeWAV(buffer);
-    const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    if (frameBytes <= 0 || spec.freq <= 0) return std::nullopt;
-    return static_cast<float>(bytes / frameBytes) / static_cast<float>(spec.freq);
+    const int frameBytes = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
+    if (frameBytes <= 0 || format.freq <= 0) return std::nullopt;
+    return static_cast<float>(bytes / frameBytes) / static_cast<float>(format.freq);
 }
 
 std::shared_ptr<AudioClip> Read(std::string_view resourcePath) {

@@ -29,7 +29,7 @@ enum class TweenKind : std::uint8_t {
     Path,   // world position along a path
 };
 
-/// The parts of a tween that only some kinds use or that are touched rarely, kept apart from the
+/// State that only some tween kinds use or that is touched rarely, kept apart from the
 /// record so the per-frame loop walks densely packed records.
 struct TweenExtra {
     std::function<void()> onComplete;

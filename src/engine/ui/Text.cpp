@@ -70,7 +70,7 @@ void Text::AddLineGlyphs(const PlacedLine& placed, float pixelSize) {
     TextMeasure& measure = TextMeasure::Current();
     const std::string_view plain = mPlain;
     std::size_t at = placed.line.begin;
-    // Runs of one colour: the parts between and inside the colour spans.
+    // Runs of one colour: the stretches between and inside the colour spans.
     while (at < placed.line.end) {
         int span = -1;
         std::size_t runEnd = placed.line.end;

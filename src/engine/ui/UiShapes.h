@@ -28,7 +28,7 @@ int CornerSegments(float pixels);
 void Rect(const UiRect& r, UiPolygon& out);
 /// Rounded rectangle; the radius is clamped to half the shorter side.
 void RoundedRect(const UiRect& r, float radius, int segments, UiPolygon& out);
-/// Keeps the part where dot(p - point, normal) >= 0.
+/// Keeps the side where dot(p - point, normal) >= 0.
 void ClipHalfPlane(const UiPolygon& in, Vec2 point, Vec2 normal, UiPolygon& out);
 
 /// Maps positions inside `rect` to texture coordinates of `uvRect` (u0, v0 top-left; u1, v1
@@ -43,7 +43,7 @@ struct UvMap {
 void EmitPolygon(UiDrawList& list, const UiPolygon& polygon, const glm::vec4& color,
                  const TextureImage* texture, const UvMap& uv, const glm::vec4* clip);
 
-/// Appends the part of `polygon` inside the clockwise sweep of `fraction` of a turn around
+/// Appends the piece of `polygon` inside the clockwise sweep of `fraction` of a turn around
 /// `center`, starting at `startDegrees` (0 = up, 90 = right).
 void EmitRadial(UiDrawList& list, const UiPolygon& polygon, Vec2 center, float startDegrees, float fraction,
                 bool clockwise, const glm::vec4& color, const TextureImage* texture, const UvMap& uv,

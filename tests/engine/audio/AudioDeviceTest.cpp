@@ -59,14 +59,14 @@ TEST_F(AudioTest, ShippedClipsLoadWithTheirLengthAndFormat) {
         auto clip = engine::AudioClip::Load(c.path);
         ASSERT_TRUE(clip) << c.path;
         EXPECT_NEAR(clip->length(), c.seconds, 1e-3f) << c.path;
-        SDL_AudioSpec spec;
+        SDL_AudioSpec format;
         Uint8* buffer = nullptr;
         Uint32 bytes = 0;
-        ASSERT_TRUE(SDL_LoadWAV(clip->file().string().c_str(), &spec, &buffer, &bytes)) << c.path;
+        ASSERT_TRUE(SDL_LoadWAV(clip->file().string().c_str(), &format, &buffer, &bytes)) << c.path;
         SDL_FreeWAV(buffer);
-        EXPECT_EQ(spec.freq, 22050) << c.path;
-        EXPECT_EQ(spec.channels, 1) << c.path;
-        EXPECT_EQ(spec.format, AUDIO_S16LSB) << c.path;
+        EXPECT_EQ(format.freq, 22050) << c.path;
+        EXPECT_EQ(format.channels, 1) << c.path;
+        EXPECT_EQ(format.format, AUDIO_S16LSB) << c.path;
     }
     EXPECT_EQ(mLog.Lines().size(), 0u);
 }
