@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/refs/RefFactory.h"
+#include "data/refs/FactoryLevelLookup.h"
 
 namespace Kiln {
 
@@ -29,16 +29,8 @@ int RefHero::LoopLevel(int level) {
 }
 
 std::shared_ptr<RefHero> RefHero::GetByKeys(int facID, int level) {
-    for (auto& h : loadOrder)
-        if (h->FactoryID == facID && h->Level == level) return h;
+    if (auto row = FindByFactoryLevel<RefHero>(facID, level)) return row;
     const int realFac = RefFactory::Loop2RealFacID(facID);
-    for (auto& h : loadOrder) {
-        if (h->FactoryID == realFac && h->Level == level) {
-            auto copy = std::make_shared<RefHero>(*h);
-            copy->FactoryID = facID;
-            return copy;
-        }
-    }
     const int loopLevel = LoopLevel(level);
     for (auto& h : loadOrder) {
         if (h->FactoryID == realFac && h->Level == loopLevel) {

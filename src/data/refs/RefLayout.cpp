@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/refs/RefFactory.h"
+#include "data/refs/FactoryLevelLookup.h"
 
 namespace Kiln {
 
@@ -32,16 +32,8 @@ int RefLayout::MaxRefLayoutPinNum() {
 }
 
 std::shared_ptr<RefLayout> RefLayout::GetByKeys(int facID, int level) {
-    for (auto& l : loadOrder)
-        if (l->FactoryID == facID && l->Level == level) return l;
+    if (auto row = FindByFactoryLevel<RefLayout>(facID, level)) return row;
     const int realFac = RefFactory::Loop2RealFacID(facID);
-    for (auto& l : loadOrder) {
-        if (l->FactoryID == realFac && l->Level == level) {
-            auto copy = std::make_shared<RefLayout>(*l);
-            copy->FactoryID = facID;
-            return copy;
-        }
-    }
     engine::Log::Error("error RefLayout key: facID " + std::to_string(facID) + " realFacID " +
                        std::to_string(realFac) + " level " + std::to_string(level));
     return nullptr;
