@@ -8,6 +8,7 @@
 #include "world/Factory.h"
 #include "world/GameViewMgr.h"
 #include "world/Hero.h"
+#include "world/JumpBoard.h"
 #include "world/Layout.h"
 
 namespace Kiln::test {
