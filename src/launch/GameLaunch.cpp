@@ -16,6 +16,7 @@
 #include "ui/WindowMgr.h"
 #include "world/GameViewMgr.h"
 #include "world/UserDrag.h"
+#include "world/WorldComponents.h"
 
 namespace Kiln {
 
@@ -32,6 +33,7 @@ void GameLaunch::OnPreInit() {
     mEnableOffline = true;
     mEnableFly = true;
     mEnableMoreAd = true;
+    RegisterWorldComponents();
     engine::Application::SetTargetFrameRate(kTargetFrameRate);
     // The main light arrives with the renderer; its start rotation is kept here for resets.
 }

@@ -78,7 +78,8 @@ private:
 
 TEST(AutoPlayer, PrintsOneLinePerGameMinuteThatMatchesTheGame) {
     AutoPlayRun run;
-    const std::string out = run.Play(185.0);
+    // Just past the third minute line and before the next decision, so the model is as printed.
+    const std::string out = run.Play(180.5);
     const std::vector<std::string> lines = MinuteLines(out);
     ASSERT_EQ(lines.size(), 3u) << out;
     std::map<std::string, double> last;
@@ -92,14 +93,17 @@ TEST(AutoPlayer, PrintsOneLinePerGameMinuteThatMatchesTheGame) {
     EXPECT_EQ(last["pins"], info.mCurPinNum());
     EXPECT_EQ(last["heroes"], info.mHeroNum());
     EXPECT_EQ(last["maxlv"], info.CurMaxHeroLevel());
-    EXPECT_NEAR(last["income"], info.IncomePerSec(), 0.005);
-    EXPECT_EQ(last["earned"], 0.0) << "no hits without the board view";
+    // Taps change the speed from frame to frame; the estimate lies between speed 1 and 2.
+    EXPECT_GE(last["income"], info.IncomeBasePerSec() - 0.005);
+    EXPECT_LE(last["income"], 2.0 * info.IncomeBasePerSec() + 0.005);
+    EXPECT_GT(last["earned"], 0.5 * last["income"]) << "the balls on the board really earn";
+    EXPECT_LT(last["earned"], 2.0 * last["income"]);
     EXPECT_GT(info.mHeroNum(), 1) << "the start coins buy summons that pay back";
     EXPECT_GT(info.mCurPinNum(), 0) << "and jump boards";
     const std::string summary =
         "autoplay summary: game time " + std::to_string(static_cast<int>(engine::Time::GameTime()));
     EXPECT_NE(out.find(summary), std::string::npos) << out;
-    EXPECT_NE(out.find(" s, factories unlocked 1, coins earned 0\n"), std::string::npos) << out;
+    EXPECT_NE(out.find(" s, factories unlocked 1, coins earned "), std::string::npos) << out;
     EXPECT_NE(out.find("game seconds per wall second"), std::string::npos);
 }
 

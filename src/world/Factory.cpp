@@ -1,0 +1,188 @@
+#include "world/Factory.h"
+
+#include "data/DataMgr.h"
+#include "data/refs/RefLayout.h"
+#include "economy/FactoryDataMgr.h"
+#include "economy/FactoryInfo.h"
+#include "engine/assets/FieldReader.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "launch/GameLaunch.h"
+#include "ui/WindowMgr.h"
+#include "world/Hero.h"
+#include "world/Layout.h"
+#include "world/MergeAnimProxy.h"
+#include "world/WorldRes.h"
+
+namespace Kiln {
+
+namespace {
+constexpr const char* kNewWorldWindow = "NewWorldWindow";
+
+engine::Transform* TransformOf(engine::GameObject* object) {
+    return object ? &object->transform() : nullptr;
+}
+}  // namespace
+
+Factory::Factory() = default;
+Factory::~Factory() = default;
+
+void Factory::LoadFields(const engine::FieldReader& fields) {
+    mMergeBallPos = TransformOf(fields.Object("mMergeBallPos"));
+    mMergeEffect = fields.Object("mMergeEffect");
+    mAllHeroes = TransformOf(fields.Object("mAllHeroes"));
+    mBackGroundTex = fields.String("mBackGroundTex");
+    mEffectForAddNumStr = fields.String("mEffectForAddNumStr");
+    mEffectForAddNums = TransformOf(fields.Object("mEffectForAddNums"));
+}
+
+FactoryType Factory::FacType() const {
+    return mFacInfo && mFacInfo->mRefFactory ? mFacInfo->mRefFactory->FactoryType : FactoryType::A;
+}
+
+void Factory::SetData(FactoryInfo* factoryInfo) {
+    FactoryDataMgr* registry = FactoryDataMgr::Instance();
+    if (registry) registry->ApplyCoinTopUp();
+    // Shown again after an unlock: the old views would keep paying from the scene.
+    if (mFacInfo) ClearAllHeroes();
+    mFacInfo = factoryInfo;
+    CreateLayoutView(false);
+    CreateQueueHeros();
+    gameObject().SetActive(true);
+    ShowNewWorldWindow();
+    ResetCamera();
+    if (!GameLaunch::HasInstance() || GameLaunch::Instance()->mIsFarAwayCameraWhenUpgrade) AdjustCamera();
+    if (registry) registry->ApplyCoinCarryOver();
+    RebuildMergePosList();
+}
+
+void Factory::ShowNewWorldWindow() {
+    if (!mFacInfo) return;
+    Brisk::WindowMgr& windows = Brisk::WindowMgr::Instance();
+    if (mFacInfo->IsUnlock())
+        windows.CloseWindow(kNewWorldWindow);
+    else
+        windows.OpenWindow(kNewWorldWindow);
+}
+
+void Factory::ResetCamera() {
+    mCamera.mBackGroundTex = mBackGroundTex;
+    const bool f = FacType() == FactoryType::F;
+    const GameLaunch* launch = GameLaunch::HasInstance() ? GameLaunch::Instance() : nullptr;
+    mCamera.mFieldOfView =
+        f ? (launch ? launch->mWorldFCameraInitFOV : 70.f) : (launch ? launch->mDefaultCameraInitFOV : 35.f);
+}
+
+void Factory::RebuildMergePosList() {
+    if (!GameLaunch::HasInstance() || !mMergeBallPos) return;
+    std::vector<engine::Vec3>& list = GameLaunch::Instance()->mMergePosList;
+    list.clear();
+    for (engine::Transform* child : mMergeBallPos->children())
+        list.push_back(child->position());
+}
+
+engine::Vec3 Factory::mMergePos() const {
+    const int index = mFacInfo ? mFacInfo->mLayoutLevel() - 1 : 0;
+    if (GameLaunch::HasInstance()) {
+        const auto& list = GameLaunch::Instance()->mMergePosList;
+        if (index >= 0 && index < static_cast<int>(list.size())) return list[static_cast<std::size_t>(index)];
+    }
+    if (mMergeBallPos && index >= 0 && index < mMergeBallPos->childCount())
+        return mMergeBallPos->GetChild(index)->position();
+    return transform().position();
+}
+
+engine::Transform* Factory::MergeAnchor() const {
+    return transform().parent() ? transform().parent() : &transform();
+}
+
+void Factory::CreateLayoutView(bool isUpgrade) {
+    if (mLayout || !mFacInfo || !mFacInfo->mRefLayout) return;
+    const auto& row = mFacInfo->mRefLayout;
+    engine::Log::Info("CreateLayoutView level " + std::to_string(row->LayoutID));
+    engine::GameObject* board = SpawnWorld("Layout", row->PrefabName, &transform());
+    Layout* layout = board ? board->GetComponent<Layout>() : nullptr;
+    if (!layout) {
+        if (board) engine::Log::Error("CreateLayoutView: " + row->PrefabName + " has no Layout");
+        RecycleWorld(board);
+        return;
+    }
+    board->transform().SetLocalPosition(engine::Vec3(0.f));
+    board->transform().SetLocalRotation(engine::Quat(1.f, 0.f, 0.f, 0.f));
+    mLayout = layout;
+    layout->SetData(this, row, isUpgrade);
+    if (mAllHeroes && layout->mBornPos) mAllHeroes->SetPosition(layout->mBornPos->position());
+}
+
+void Factory::OnReloadLayout() {
+    engine::Log::Info("工厂View：OnReloadLayout");
+    if (mLayout) mNeedClearLayouts.push_back(mLayout);
+    mLayout = nullptr;
+    CreateLayoutView(true);
+    for (auto& [id, hero] : mHeros)
+        hero->ResetLayout();
+    RecycleNumEffects();
+    if (mLayout && mLayout->mUpgradeVfx) mLayout->mUpgradeVfx->SetActive(true);
+    if (!mNeedClearLayouts.empty()) StartRoutine(ClearOldLayoutsAtEndOfFrame(), "ClearOldLayouts");
+}
+
+engine::Routine Factory::ClearOldLayoutsAtEndOfFrame() {
+    co_await engine::EndOfFrame{};
+    std::vector<Layout*> old;
+    old.swap(mNeedClearLayouts);
+    for (Layout* layout : old)
+        layout->ClearData();
+}
+
+void Factory::AddPinView() {
+    if (mLayout) mLayout->AddPinView();
+}
+
+void Factory::LogicUpdate() {
+    for (std::size_t i = mMergeAnims.size(); i-- > 0;)
+        if (i < mMergeAnims.size()) mMergeAnims[i]->LogicUpdate();
+    mFinishedAnims.clear();
+    for (auto& [id, hero] : mHeros)
+        hero->LogicUpdate();
+    if (mIsReadySettlement && IsDeputyRoundAtRest()) RunDeputySettlement();
+}
+
+bool Factory::IsDeputyRoundAtRest() const {
+    for (const Hero* hero : mDeputyHeroes)
+        if (!hero->IsRigidbodyStop()) return false;
+    return true;
+}
+
+// The drop game's round is settled by the deputy area; the main board only raises the flag.
+void Factory::RunDeputySettlement() {
+    mIsReadySettlement = false;
+}
+
+void Factory::ClearData() {
+    engine::Log::Info("BaseFactory ClearData FactoryID " +
+                      std::to_string(mFacInfo ? mFacInfo->RefFactoryID() : 0) + " mHeros " +
+                      std::to_string(mHeros.size()));
+    mFacInfo = nullptr;
+    ClearAllHeroes();
+    ClearEarnTexts();
+    ClearMergeAnims();
+    if (mLayout) mLayout->ClearData();
+    mLayout = nullptr;
+    std::vector<Layout*> old;
+    old.swap(mNeedClearLayouts);
+    for (Layout* layout : old)
+        layout->ClearData();
+    RecycleNumEffects();
+    mIsReadySettlement = false;
+    RecycleWorld(&gameObject());
+}
+
+void Factory::RecycleNumEffects() {
+    StopAllRoutines();
+    if (!mEffectForAddNums) return;
+    std::vector<engine::Transform*> children = mEffectForAddNums->children();
+    for (engine::Transform* child : children)
+        RecycleWorld(&child->gameObject());
+}
+
+}  // namespace Kiln

@@ -1,0 +1,121 @@
+#include <vector>
+
+#include "data/DataMgr.h"
+#include "economy/FactoryInfo.h"
+#include "engine/core/Random.h"
+#include "engine/scene/GameObject.h"
+#include "launch/GameLaunch.h"
+#include "world/Factory.h"
+#include "world/FxEarnProxy.h"
+#include "world/Hero.h"
+#include "world/WorldRes.h"
+
+// Earnings texts and the camera values of the factory view.
+namespace Kiln {
+
+void Factory::TriggerHero(int heroID, double gain) {
+    (void)gain;  // the text shows the ball's unit price, not the message's amount
+    if (Hero* hero = GetHeroViewWithID(heroID)) hero->PlayTrigger(heroID);
+}
+
+void Factory::ShowEarn(int heroID, double gain) {
+    Hero* hero = GetHeroViewWithID(heroID);
+    if (!hero || !DataMgr::HasInstance() || !mFacInfo) return;
+    const DataMgr* data = DataMgr::Instance();
+    if (!data->mIsShowFlyTxt) return;
+    const char* name = data->mUse3DFlyTxt ? "CoinFly3DTxt" : "CoinFlyTxt";
+    engine::GameObject* object = SpawnWorld("Particle", name, nullptr);
+    if (!object) return;
+    auto* text = object->GetComponent<IFlyTxtChild>();
+    if (!text) {
+        RecycleWorld(object);
+        return;
+    }
+    const engine::Vec3 jitter = engine::Random::InsideUnitSphere() * data->FlyEarnTxtRandom;
+    object->transform().SetPosition(hero->transform().position() + data->FlyEarnTxtOffset + jitter);
+    const float scale =
+        data->FlyTxtBaseScale + data->FlyTxtMultiByLevel * static_cast<float>(mFacInfo->mLayoutLevel() - 1);
+    object->transform().SetLocalScale(engine::Vec3(scale));
+    // Faces the camera, which looks down +z.
+    object->transform().SetRotation(engine::Quat(1.f, 0.f, 0.f, 0.f));
+    text->SetData(gain, this);
+    for (IFlyTxtChild* alive : earnProxyList)
+        if (alive == text) return;
+    earnProxyList.push_back(text);
+}
+
+void Factory::HideEarn(IFlyTxtChild* child) {
+    std::erase(earnProxyList, child);
+}
+
+// Each text removes itself from the list as it clears, so walk a copy.
+void Factory::ClearEarnTexts() {
+    const std::vector<IFlyTxtChild*> texts = earnProxyList;
+    for (IFlyTxtChild* text : texts)
+        text->ClearData();
+    earnProxyList.clear();
+}
+
+float Factory::TextScaleFor(int level) const {
+    if (!mFacInfo) return 0.f;
+    const GameLaunch* launch = GameLaunch::HasInstance() ? GameLaunch::Instance() : nullptr;
+    const int start = launch ? launch->mLevelOfStartScaleCameraInWorldF : 4;
+    if (FacType() != FactoryType::F)
+        return mFacInfo->mInitFlyTxtScale() + mFacInfo->mTxtScaleIncrement() * (level - 1);
+    const int k = level < start ? 0 : level - start + 1;
+    return mFacInfo->mInitFlyTxtScale() + mFacInfo->mTxtScaleIncrement() * k;
+}
+
+ViewFraming Factory::FramingFor(int level) const {
+    ViewFraming framing = mCamera;
+    if (!mFacInfo) return framing;
+    const GameLaunch* launch = GameLaunch::HasInstance() ? GameLaunch::Instance() : nullptr;
+    if (FacType() == FactoryType::F) {
+        const int start = launch ? launch->mLevelOfStartScaleCameraInWorldF : 4;
+        const float k = level < start ? 0.f : static_cast<float>(level - start + 1);
+        framing.mCameraDisMul =
+            mFacInfo->mInitCameraDisMul() + (launch ? launch->mCameraScaleIncrementInWorldF : 0.3f) * k;
+        framing.mCameraTargetPosY = (launch ? launch->mWorldFCameraInitPosY : -2.5f) +
+                                    (launch ? launch->mCameraRiseIncrementInWorldF : 1.f) * k;
+        return framing;
+    }
+    const float steps = static_cast<float>(level - 1);
+    framing.mCameraDisMul = mFacInfo->mInitCameraDisMul() + mFacInfo->mCameraDisMulIncrement() * steps;
+    framing.mCameraTargetPosY =
+        mFacInfo->mInitCameraTargetPosY() + mFacInfo->mCameraTargetYIncrement() * steps;
+    return framing;
+}
+
+void Factory::AdjustCamera() {
+    if (!mFacInfo) return;
+    const int level = mFacInfo->mLayoutLevel();
+    mCamera = FramingFor(level);
+    mCamera.mAnimatedMove = false;
+    if (DataMgr::HasInstance()) DataMgr::Instance()->SetFlyTxtScale(TextScaleFor(level));
+}
+
+void Factory::MoveCameraAfterUpgrade(int level) {
+    if (!mFacInfo) return;
+    if (GameLaunch::HasInstance() && !GameLaunch::Instance()->mIsFarAwayCameraWhenUpgrade) return;
+    const int start =
+        GameLaunch::HasInstance() ? GameLaunch::Instance()->mLevelOfStartScaleCameraInWorldF : 4;
+    if (FacType() == FactoryType::F && level < start) return;
+    mCamera = FramingFor(level);
+    mCamera.mAnimatedMove = true;
+    if (DataMgr::HasInstance()) DataMgr::Instance()->SetFlyTxtScale(TextScaleFor(level));
+}
+
+void Factory::StopCameraMove() {
+    mCamera.mAnimatedMove = false;
+}
+
+void Factory::RotateFactory(float angle) {
+    transform().RotateAround(transform().position(), engine::math::kUp, angle);
+}
+
+// The camera and the light reset themselves through the camera rig.
+void Factory::ResetRotation() {
+    if (mMergeBallPos) mMergeBallPos->SetLocalRotation(engine::Quat(1.f, 0.f, 0.f, 0.f));
+}
+
+}  // namespace Kiln

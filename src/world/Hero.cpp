@@ -1,0 +1,266 @@
+#include "world/Hero.h"
+
+#include <algorithm>
+
+#include "economy/FactoryInfo.h"
+#include "economy/HeroInfo.h"
+#include "engine/anim/Animation.h"
+#include "engine/assets/FieldReader.h"
+#include "engine/core/Time.h"
+#include "engine/path/SplineFollower.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+#include "world/Factory.h"
+#include "world/JumpBoard.h"
+#include "world/Layout.h"
+#include "world/WorldRes.h"
+
+namespace Kiln {
+
+namespace {
+constexpr float kPathTolerance = 0.25f;
+constexpr float kBornTolerance = 0.5f;
+constexpr float kReadyRiseTolerance = 0.1f;
+constexpr float kDownRampTime = 0.6f;
+constexpr float kUpRampTime = 0.3f;
+constexpr float kRollDegreesPerSecond = 500.f;
+constexpr float kLaunchImpulse = 10.f;
+constexpr float kReturnSpeedFactor = 0.75f;
+constexpr float kTrailReEnableDelay = 0.1f;
+constexpr const char* kFlashClip = "BallFlash";
+}  // namespace
+
+void Hero::LoadFields(const engine::FieldReader& fields) {
+    if (engine::GameObject* model = fields.Object("mModel")) mModel = &model->transform();
+    if (fields.Has("mFlashAni")) mFlashAni = fields.ComponentRef<engine::Animation>("mFlashAni");
+}
+
+void Hero::Awake() {
+    mRigidbody = gameObject().GetComponent<engine::Rigidbody>();
+    mCollider = gameObject().GetComponent<engine::Collider>();
+    mSplineController = gameObject().GetComponent<engine::SplineFollower>();
+}
+
+void Hero::SetData(Factory* baseFactory, HeroInfo* heroInfo, bool isFromMerge, bool isMainLayout) {
+    mFactory = baseFactory;
+    mFacInfo = baseFactory ? baseFactory->mFacInfo : nullptr;
+    mFacLayout = baseFactory ? baseFactory->mLayout : nullptr;
+    mHeroInfo = heroInfo;
+    mHeroID = heroInfo ? static_cast<float>(heroInfo->mHeroID) : 0.f;
+    if (mFlashAni && heroInfo) mFlashAni->SetSpeed(kFlashClip, heroInfo->mFlashAniSpeed);
+    mFrontHero = nullptr;
+    t_Down = t_Up = coolTimer = 0.f;
+    isCanAddCoin = true;
+    mLastPosY = transform().position().y;
+    if (isMainLayout)
+        SetupMain(isFromMerge);
+    else
+        SetupDeputy();
+}
+
+void Hero::SetupMain(bool isFromMerge) {
+    SetBody(false, true);
+    if (mRigidbody) mRigidbody->constraints = engine::RigidbodyConstraints::None;
+    mTrailOn = true;
+    mJumpBoardList.clear();
+    if (!mHeroInfo) return;
+    if (isFromMerge) {
+        mHeroInfo->mCanMerge = false;
+        mHeroState = HeroState::ReturnBorn;
+        return;
+    }
+    mHeroInfo->mCanMerge = true;
+    mHeroState = HeroState::Pipe;
+    if (!mHeroInfo->mIsLoad || !mFacLayout) return;
+    if (mHeroInfo->mQueueNum >= 0) {
+        mFacLayout->SetQueuePos(*this, mHeroInfo->mQueueNum);
+    } else if (mSplineController) {
+        mSplineController->SetSpline(mFacLayout->mCurvySpline);
+        mSplineController->SetPosition(mHeroInfo->mSplinePos);
+        mSplineController->SetSpeed(mHeroInfo->mFastSplineSpeed());
+        mSplineController->Apply();
+        mLastPosY = transform().position().y;
+        mHeroState = HeroState::Stair_Spline;
+    }
+}
+
+// A ball of a drop round starts at x0: one that rests outside every zone pays nothing.
+void Hero::SetupDeputy() {
+    SetBody(true, false);
+    if (mRigidbody) mRigidbody->constraints = engine::RigidbodyConstraints::FreezePositionZ;
+    mTrailOn = false;
+    mIncomeMul = 0.f;
+    if (mHeroInfo) mHeroInfo->mCanMerge = false;
+    mHeroState = HeroState::InDeputy;
+}
+
+void Hero::LogicUpdate() {
+    if (!mHeroInfo || !mFacLayout) return;
+    const float dt = engine::Time::DeltaTime();
+    const float s = mHeroInfo->SpeedMulti();
+    bool next = true;
+    while (next) {
+        next = false;
+        switch (mHeroState) {
+            case HeroState::Pipe:
+                next = StepPipe(dt, s);
+                break;
+            case HeroState::Stair_Spline:
+                next = StepStairs(dt);
+                break;
+            case HeroState::Rise:
+                StepRise(dt, s);
+                break;
+            case HeroState::ReadyRise:
+                StepReadyRise(dt, s);
+                break;
+            case HeroState::ReturnStart:
+                StepReturnStart();
+                break;
+            case HeroState::ReturnBorn:
+                StepReturnBorn(dt, s);
+                break;
+            default:
+                break;
+        }
+    }
+    StepCoolDown(dt);
+}
+
+bool Hero::MoveTowards(const engine::Vec3& target, float step, float tolerance) {
+    const engine::Vec3 pos = transform().position();
+    const engine::Vec3 delta = target - pos;
+    const float dist = glm::length(delta);
+    const engine::Vec3 moved = dist <= step || dist <= 0.f ? target : pos + delta * (step / dist);
+    transform().SetPosition(moved);
+    return glm::length(target - moved) <= tolerance;
+}
+
+bool Hero::StepPipe(float dt, float s) {
+    if (IsCloseFrontHero()) {
+        StopBody();
+        return false;
+    }
+    if (!mFacLayout->mSplineStartPos) return false;
+    if (!MoveTowards(mFacLayout->mSplineStartPos->position(), mHeroInfo->mMoveSpeed() * dt,
+                     kPathTolerance * s))
+        return false;
+    StopBody();
+    EnterStairs(mHeroInfo->mMoveSpeed());
+    mFrontHero = nullptr;
+    return true;
+}
+
+void Hero::EnterStairs(float speed) {
+    mHeroState = HeroState::Stair_Spline;
+    if (!mSplineController) return;
+    mSplineController->SetSpline(mFacLayout->mCurvySpline);
+    mSplineController->SetSpeed(speed);
+    mSplineController->SetPosition(0.f);
+}
+
+void Hero::AdjustStairSpeed(float dt) {
+    const float y = transform().position().y;
+    const float fast = mHeroInfo->mFastSplineSpeed();
+    const float slow = mHeroInfo->mSlowSplineSpeed();
+    float speed = mSplineController->speed();
+    if (y < mLastPosY) {
+        t_Up = 0.f;
+        if (speed < fast) {
+            speed = slow + (fast - slow) * std::clamp(t_Down / kDownRampTime, 0.f, 1.f);
+            t_Down += dt;
+        } else if (speed > fast) {
+            speed = fast;
+        }
+    } else {
+        t_Down = 0.f;
+        if (speed > slow) {
+            speed = fast + (slow - fast) * std::clamp(t_Up / kUpRampTime, 0.f, 1.f);
+            t_Up += dt;
+        } else if (speed < slow) {
+            speed = slow;
+        }
+    }
+    mSplineController->SetSpeed(speed);
+    mLastPosY = y;
+}
+
+bool Hero::StepStairs(float dt) {
+    if (!mSplineController) return false;
+    AdjustStairSpeed(dt);
+    if (mModel && mFacInfo && mFactory->FacType() == FactoryType::F)
+        mModel->Rotate(engine::math::kRight, kRollDegreesPerSecond * dt, engine::Space::Self);
+    mHeroInfo->mIsCloseFront = IsCloseFrontHero();
+    if (mSplineController->position() < 1.f) return false;
+    mSplineController->SetSpeed(0.f);
+    mSplineController->SetSpline(nullptr);
+    mSplineController->SetPosition(0.f);
+    if (mIsNeedPhysics()) {
+        SetBody(true, false);
+        if (mRigidbody) {
+            mRigidbody->constraints = engine::RigidbodyConstraints::None;
+            mRigidbody->AddForce(transform().forward() * kLaunchImpulse, engine::ForceMode::Impulse);
+        }
+        mHeroState = HeroState::Stair_Physics;
+        return false;
+    }
+    PlayFlash();
+    mFacLayout->PlayHitVFX();
+    mHeroState = HeroState::Rise;
+    return true;
+}
+
+void Hero::StepRise(float dt, float s) {
+    if (!mFacLayout->mRisePos) return;
+    if (!MoveTowards(mFacLayout->mRisePos->position(), mHeroInfo->mRiseSpeed() * dt, kPathTolerance * s))
+        return;
+    StopBody();
+    if (mFactory->FacType() == FactoryType::F) {
+        const float speed = mSplineController ? mSplineController->speed() : 0.f;
+        EnterStairs(speed);
+        return;
+    }
+    mHeroState = HeroState::ReturnStart;
+    mFrontHero = nullptr;
+    mJumpBoardList.clear();
+    if (!mSplineController) return;
+    mSplineController->SetSpline(mFacLayout->mCurvySplineReturn);
+    mSplineController->SetSpeed(kReturnSpeedFactor * mHeroInfo->mMoveSpeed());
+    mSplineController->SetPosition(0.f);
+}
+
+void Hero::StepReadyRise(float dt, float s) {
+    if (!MoveTowards(mReadyRiseTarget, mHeroInfo->mReadyRiseMoveSpeed * dt, kReadyRiseTolerance * s)) return;
+    StopBody();
+    transform().SetPosition(mReadyRiseTarget);
+    transform().SetLocalRotation(engine::Quat(1.f, 0.f, 0.f, 0.f));
+    PayHit(1.f);
+    mHeroState = HeroState::Rise;
+}
+
+void Hero::StepReturnStart() {
+    if (!mSplineController || mSplineController->position() < 1.f) return;
+    const float speed = mSplineController->speed();
+    EnterStairs(speed);
+    if (mFacInfo) mFacInfo->SetHeroCompletionTimes(mHeroInfo->mLevel(), 1);
+}
+
+void Hero::StepReturnBorn(float dt, float s) {
+    if (!mFacLayout->mBornPos) return;
+    if (!MoveTowards(mFacLayout->mBornPos->position(), mHeroInfo->mFlySpeed * dt, kBornTolerance * s)) return;
+    transform().SetPosition(mFacLayout->mBornPos->position());
+    StopBody();
+    mHeroState = HeroState::Pipe;
+    mHeroInfo->mCanMerge = true;
+}
+
+void Hero::StepCoolDown(float dt) {
+    if (isCanAddCoin) return;
+    coolTimer += dt;
+    if (coolTimer < mHeroInfo->mCoinCoolDownTime) return;
+    coolTimer = 0.f;
+    isCanAddCoin = true;
+}
+
+}  // namespace Kiln

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+#include "world/HeroState.h"
+
+namespace engine {
+class Animation;
+class Collider;
+class Rigidbody;
+class SplineFollower;
+class Transform;
+}  // namespace engine
+
+namespace Kiln {
+
+class Factory;
+class FactoryInfo;
+class HeroInfo;
+class JumpBoard;
+class Layout;
+
+/// The ball on screen. It runs its board's lap as a state machine (pipe, stairs, trampoline or
+/// drop, rise, return) and pays a hit for every active jump board it touches.
+class Hero : public engine::Component {
+public:
+    void SetData(Factory* baseFactory, HeroInfo* heroInfo, bool isFromMerge, bool isMainLayout);
+    void LogicUpdate();
+    void ReadyMerge();
+    void ResetLayout();
+    void ClearData();
+    void SettlementIncome();
+    void ReachBottom();
+    void PlayTrigger(int heroID);
+    bool IsRigidbodyStop() const;
+    bool IsCloseFrontHero();
+    bool IsRepeatedBoard(JumpBoard* board);
+    void ClearJumpBoardList() { mJumpBoardList.clear(); }
+    void ReEnableTrail();
+    float mSplinePos() const;
+    bool mIsNeedPhysics() const;
+
+    void LoadFields(const engine::FieldReader& fields) override;
+    void Awake() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerStay(engine::Collider& other) override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
+
+    Factory* mFactory = nullptr;
+    FactoryInfo* mFacInfo = nullptr;
+    Layout* mFacLayout = nullptr;
+    HeroInfo* mHeroInfo = nullptr;
+    float mHeroID = 0.f;
+    engine::Transform* mModel = nullptr;
+    engine::Animation* mFlashAni = nullptr;
+    /// The trail renderer arrives later; the ball keeps whether its trail is on.
+    bool mTrailOn = false;
+    engine::Rigidbody* mRigidbody = nullptr;
+    engine::Collider* mCollider = nullptr;
+    engine::SplineFollower* mSplineController = nullptr;
+    HeroState mHeroState = HeroState::None;
+    Hero* mFrontHero = nullptr;
+    float mDisFromFront = 0.f;
+    float mIncomeMul = 0.f;
+    std::vector<JumpBoard*> mJumpBoardList;
+    float mLastPosY = 0.f;
+    float t_Down = 0.f;
+    float t_Up = 0.f;
+    float coolTimer = 0.f;
+    bool isCanAddCoin = true;
+    engine::Vec3 mReadyRiseTarget{0.f};
+
+private:
+    void SetupMain(bool isFromMerge);
+    void SetupDeputy();
+    /// One state step; true when the machine moved on and the next state runs in this frame.
+    bool StepPipe(float dt, float s);
+    bool StepStairs(float dt);
+    void StepRise(float dt, float s);
+    void StepReadyRise(float dt, float s);
+    void StepReturnStart();
+    void StepReturnBorn(float dt, float s);
+    void StepCoolDown(float dt);
+    void AdjustStairSpeed(float dt);
+    void EndStairs();
+    void EnterStairs(float speed);
+    /// Moves towards `target` by at most `step`; true once within `tolerance`.
+    bool MoveTowards(const engine::Vec3& target, float step, float tolerance);
+    void HitBoard(JumpBoard& board);
+    void CatchFloor();
+    void Land();
+    void SetBody(bool gravity, bool trigger);
+    void StopBody();
+    void PlayFlash();
+    void PayHit(float incomeMul);
+    engine::Routine ReEnableTrailLater();
+};
+
+}  // namespace Kiln

@@ -1,0 +1,116 @@
+#include "world/JumpBoard.h"
+
+#include "engine/assets/FieldReader.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/GameObject.h"
+#include "launch/GameLaunch.h"
+#include "world/Layout.h"
+#include "world/WorldRes.h"
+
+namespace Kiln {
+
+namespace {
+constexpr float kPressDepth = 0.2f;
+constexpr float kPressHalfTime = 0.05f;
+
+float BoardAngle() {
+    return GameLaunch::HasInstance() ? GameLaunch::Instance()->mBoardAngle : -20.f;
+}
+}  // namespace
+
+void JumpBoard::LoadFields(const engine::FieldReader& fields) {
+    mMaterial = fields.String("mMaterial", mMaterial);
+    mIsEnableShake = fields.Bool("mIsEnableShake", mIsEnableShake);
+}
+
+void JumpBoard::SetData(FactoryType factoryType, Layout* layout) {
+    mFacType = factoryType;
+    mLayout = layout;
+    mBoxCollider = gameObject().GetComponent<engine::BoxCollider>();
+    Tilt(1.f);
+    mInitPosY = transform().localPosition().y;
+    mTargetPosY = mInitPosY - kPressDepth;
+    SetAvailable(false, false);
+    mIsInited = true;
+}
+
+// Type E turns the board about its up axis, type D tips it about x; sign -1 undoes it.
+void JumpBoard::Tilt(float sign) {
+    const float angle = BoardAngle();
+    if (mFacType == FactoryType::E) {
+        transform().Rotate(engine::math::kUp, -angle * sign, engine::Space::Self);
+    } else if (mFacType == FactoryType::D) {
+        engine::Vec3 euler = transform().localEulerAngles();
+        euler.x += angle * sign;
+        transform().SetLocalEulerAngles(euler);
+    }
+}
+
+void JumpBoard::SetAvailable(bool isActive, bool isPlayVfx) {
+    mIsActivated = isActive;
+    mShownMaterial = isActive ? mMaterial : (mLayout ? mLayout->mBoardMaterial : std::string());
+    if (isActive && isPlayVfx) PlayUpgradeVfx();
+}
+
+engine::GameObject* JumpBoard::SpawnVfx(const std::string& name, engine::GameObject* previous) {
+    RecycleWorld(previous);
+    engine::GameObject* fx = SpawnWorld("FX", name, &transform());
+    if (!fx) return nullptr;
+    const bool centred =
+        mFacType == FactoryType::A || mFacType == FactoryType::B || mFacType == FactoryType::C;
+    if (centred && mBoxCollider) fx->transform().SetPosition(mBoxCollider->worldCenter());
+    return fx;
+}
+
+void JumpBoard::PlayUpgradeVfx() {
+    mUpgradeVFX = SpawnVfx(mLayout ? mLayout->mBoardUpgradeVfxName : std::string(), mUpgradeVFX);
+}
+
+void JumpBoard::PlayBornVFX() {
+    mBornVFX = SpawnVfx(mLayout ? mLayout->mBoardBornVfxName : std::string(), mBornVFX);
+}
+
+void JumpBoard::OnTriggerEnter(engine::Collider& other) {
+    if (!other.gameObject().CompareTag("Hero")) return;
+    if (!mIsEnableShake || !mIsInited || mIsShaking) return;
+    if (!gameObject().activeInHierarchy()) return;
+    mIsShaking = true;
+    StartRoutine(Shake(), "Shake");
+}
+
+engine::Routine JumpBoard::Shake() {
+    for (int leg = 0; leg < 2; ++leg) {
+        const float from = leg == 0 ? mInitPosY : mTargetPosY;
+        const float to = leg == 0 ? mTargetPosY : mInitPosY;
+        for (float t = 0.f; t < kPressHalfTime;) {
+            co_await engine::NextFrame{};
+            t += engine::Time::DeltaTime();
+            const float k = t / kPressHalfTime > 1.f ? 1.f : t / kPressHalfTime;
+            engine::Vec3 p = transform().localPosition();
+            p.y = from + (to - from) * k;
+            transform().SetLocalPosition(p);
+        }
+    }
+    mIsShaking = false;
+}
+
+void JumpBoard::ClearData() {
+    const bool wasInited = mIsInited;
+    mIsInited = false;
+    StopAllRoutines();
+    mIsShaking = false;
+    if (wasInited) {  // a second clear must not undo the tilt twice
+        engine::Vec3 p = transform().localPosition();
+        p.y = mInitPosY;
+        transform().SetLocalPosition(p);
+        Tilt(-1.f);
+    }
+    SetAvailable(false, false);
+    RecycleWorld(mBornVFX);
+    RecycleWorld(mUpgradeVFX);
+    mBornVFX = nullptr;
+    mUpgradeVFX = nullptr;
+}
+
+}  // namespace Kiln

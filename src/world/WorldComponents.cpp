@@ -1,0 +1,27 @@
+#include "world/WorldComponents.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "world/AuthoredPhysics.h"
+#include "world/Factory.h"
+#include "world/FxEarnProxy.h"
+#include "world/Hero.h"
+#include "world/JumpBoard.h"
+#include "world/Layout.h"
+
+namespace Kiln {
+
+void RegisterWorldComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<AuthoredRigidbody>("Rigidbody");
+    ComponentRegistry::Register<AuthoredBoxCollider>("BoxCollider");
+    ComponentRegistry::Register<AuthoredSphereCollider>("SphereCollider");
+    ComponentRegistry::Register<AuthoredSpline>("Spline");
+    ComponentRegistry::Register<AuthoredSplineFollower>("SplineFollower");
+    ComponentRegistry::Register<Factory>("Factory");
+    ComponentRegistry::Register<Layout>("Layout");
+    ComponentRegistry::Register<JumpBoard>("JumpBoard");
+    ComponentRegistry::Register<Hero>("Hero");
+    ComponentRegistry::Register<FxEarnProxy>("FxEarnProxy");
+}
+
+}  // namespace Kiln

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Kiln {
+
+/// Makes the world's component types nameable in templates; call before any template loads.
+void RegisterWorldComponents();
+
+}  // namespace Kiln

@@ -1,0 +1,202 @@
+#include <functional>
+
+#include "WorldFixture.h"
+#include "economy/HeroInfo.h"
+#include "engine/path/SplineFollower.h"
+#include "engine/physics/BoxCollider.h"
+#include "framework/messages/EventManager.h"
+#include "world/JumpBoard.h"
+
+namespace Kiln::test {
+
+/// One ball on a chosen board, driven by hand: state, place, one step, look.
+class HeroStateTest : public WorldTest {
+protected:
+    void Board(int facID, int level) {
+        FactoryDataMgr* registry = FactoryDataMgr::Instance();
+        registry->DebugUnlock(facID);
+        FactoryInfo* info = registry->FactoryOfID(facID);
+        info->mKeyLayoutLevel.SetVal(level);
+        info->ResetLayout(false);
+        if (registry->CurFacID() != facID) registry->DebugUnlockAndEnter(facID);
+        Mgr()->mCurFacView->ClearData();
+        Mgr()->mCurFacView = Mgr()->CreateView(info);
+        ASSERT_NE(View(), nullptr);
+        ASSERT_FALSE(View()->mHeros.empty());
+        hero = View()->mHeros.begin()->second;
+        earnings = 0;
+        listener = Brisk::EventManager::AddListener<Brisk::LGEventEarnCoin>(
+            [this](const Brisk::LGEventEarnCoin&) { ++earnings; });
+    }
+    void TearDown() override { Brisk::EventManager::RemoveListener(listener); }
+
+public:
+    Layout& L() const { return *View()->mLayout; }
+    engine::SplineFollower& Follower() const { return *hero->mSplineController; }
+    engine::Collider& Tagged(const char* tag, bool activeBoard) {
+        engine::GameObject* go = engine::GameObject::Create(tag);
+        go->tag = tag;
+        auto* box = go->AddComponent<engine::BoxCollider>();
+        box->isTrigger = true;
+        if (std::string(tag) == "CheckPoint") {
+            auto* board = go->AddComponent<JumpBoard>();
+            board->SetData(FactoryType::A, &L());
+            board->SetAvailable(activeBoard, false);
+        }
+        return *box;
+    }
+
+    Hero* hero = nullptr;
+    int earnings = 0;
+    Brisk::EventManager::Listener<Brisk::LGEventEarnCoin> listener;
+};
+
+struct Transition {
+    const char* name;
+    int facID, level;
+    std::function<void(HeroStateTest&, Hero&)> place;
+    HeroState expected;
+};
+
+TEST_F(HeroStateTest, EachStepOfTheLapLeadsToTheNextState) {
+    const Transition cases[] = {
+        {"pipe reaches the path start", 1, 1,
+         [](HeroStateTest& t, Hero& h) {
+             h.mHeroState = HeroState::Pipe;
+             h.transform().SetPosition(t.L().mSplineStartPos->position());
+         },
+         HeroState::Stair_Spline},
+        {"stairs end on a trampoline board: rise", 1, 1,
+         [](HeroStateTest& t, Hero& h) {
+             h.mHeroState = HeroState::Stair_Spline;
+             t.Follower().SetSpline(t.L().mCurvySpline);
+             t.Follower().SetPosition(1.f);
+         },
+         HeroState::Rise},
+        {"stairs end on a physics board (A level 7): drop", 1, 7,
+         [](HeroStateTest& t, Hero& h) {
+             h.mHeroState = HeroState::Stair_Spline;
+             t.Follower().SetSpline(t.L().mCurvySpline);
+             t.Follower().SetPosition(1.f);
+         },
+         HeroState::Stair_Physics},
+        {"rise reaches the top: return path", 1, 1,
+         [](HeroStateTest& t, Hero& h) {
+             h.mHeroState = HeroState::Rise;
+             h.transform().SetPosition(t.L().mRisePos->position());
+         },
+         HeroState::ReturnStart},
+        {"type F rise reaches the top: stairs again", 6, 1,
+         [](HeroStateTest& t, Hero& h) {
+             h.mHeroState = HeroState::Rise;
+             h.transform().SetPosition(t.L().mRisePos->position());
+         },
+         HeroState::Stair_Spline},
+        {"return path ends: stairs", 1, 1,
+         [](HeroStateTest& t, Hero& h) {
+             h.mHeroState = HeroState::ReturnStart;
+             t.Follower().SetSpline(t.L().mCurvySplineReturn);
+             t.Follower().SetPosition(1.f);
+         },
+         HeroState::Stair_Spline},
+        {"flight back after a merge ends in the pipe", 1, 1,
+         [](HeroStateTest& t, Hero& h) {
+             h.mHeroState = HeroState::ReturnBorn;
+             h.transform().SetPosition(t.L().mBornPos->position());
+         },
+         HeroState::Pipe},
+    };
+    for (const Transition& c : cases) {
+        SCOPED_TRACE(c.name);
+        Board(c.facID, c.level);
+        c.place(*this, *hero);
+        hero->LogicUpdate();
+        EXPECT_EQ(hero->mHeroState, c.expected);
+        Brisk::EventManager::RemoveListener(listener);
+    }
+}
+
+TEST_F(HeroStateTest, AFinishedReturnCountsOneLap) {
+    Board(1, 1);
+    const int before = Info()->GetHeroCompletionTimes();
+    hero->mHeroState = HeroState::ReturnStart;
+    Follower().SetSpline(L().mCurvySplineReturn);
+    Follower().SetPosition(1.f);
+    hero->LogicUpdate();
+    EXPECT_EQ(Info()->GetHeroCompletionTimes(), before + 1);
+}
+
+TEST_F(HeroStateTest, CoinCoolDownDropsASecondHitWithinATenthOfASecond) {
+    Board(1, 1);
+    hero->mHeroState = HeroState::Stair_Spline;
+    engine::Collider& a = Tagged("CheckPoint", true);
+    engine::Collider& b = Tagged("CheckPoint", true);
+    hero->OnTriggerEnter(a);
+    hero->OnTriggerEnter(b);
+    EXPECT_EQ(earnings, 1);
+    for (int i = 0; i < 7; ++i)  // 7 frames of 1/60 s pass the 0.1 s cool-down
+        hero->LogicUpdate();
+    hero->OnTriggerEnter(b);
+    EXPECT_EQ(earnings, 2);
+}
+
+TEST_F(HeroStateTest, InactiveBoardsAndTheWrongStatesPayNothing) {
+    Board(1, 1);
+    hero->mHeroState = HeroState::Stair_Spline;
+    hero->OnTriggerEnter(Tagged("CheckPoint", false));
+    hero->mHeroState = HeroState::Rise;
+    hero->OnTriggerEnter(Tagged("CheckPoint", true));
+    EXPECT_EQ(earnings, 0);
+}
+
+TEST_F(HeroStateTest, LevelEightPaysEachBoardOncePerDrop) {
+    Board(1, 8);
+    hero->mHeroState = HeroState::Stair_Physics;
+    engine::Collider& board = Tagged("CheckPoint", true);
+    hero->OnTriggerEnter(board);
+    hero->isCanAddCoin = true;
+    hero->OnTriggerEnter(board);
+    EXPECT_EQ(earnings, 1);
+    hero->ClearJumpBoardList();
+    hero->OnTriggerEnter(board);
+    EXPECT_EQ(earnings, 2) << "a new drop pays the board again";
+}
+
+TEST_F(HeroStateTest, CatchFloorSendsTheBallBackToThePipe) {
+    Board(1, 3);
+    hero->mHeroState = HeroState::Stair_Physics;
+    hero->transform().SetPosition(engine::Vec3(0.f, -13.f, 0.f));
+    hero->OnTriggerEnter(Tagged("TriggerFloor", false));
+    EXPECT_EQ(hero->mHeroState, HeroState::Pipe);
+    EXPECT_LT(glm::length(hero->transform().position() - L().mBornPos->position()), 1e-4f);
+}
+
+TEST_F(HeroStateTest, TypeFPaysOneHitWhenItReachesTheRisePoint) {
+    Board(6, 2);
+    hero->mHeroState = HeroState::ReadyRise;
+    hero->mReadyRiseTarget = hero->transform().position() + engine::Vec3(0.05f, 0.f, 0.f);
+    hero->LogicUpdate();
+    EXPECT_EQ(hero->mHeroState, HeroState::Rise);
+    EXPECT_EQ(earnings, 1);
+}
+
+TEST_F(HeroStateTest, QueuedBallWaitsForTheOneAheadAtTheSameHeight) {
+    Board(1, 1);
+    Summon(1);
+    ASSERT_EQ(View()->mHeros.size(), 2u);
+    Hero* low = View()->mHeros.begin()->second;
+    Hero* high = std::next(View()->mHeros.begin())->second;
+    for (Hero* h : {low, high}) {
+        h->mHeroState = HeroState::Pipe;
+        h->transform().SetPosition(L().mBornPos->position());
+    }
+    low->OnTriggerStay(*high->mCollider);
+    high->OnTriggerStay(*low->mCollider);
+    EXPECT_EQ(low->mFrontHero, high);
+    EXPECT_EQ(high->mFrontHero, nullptr);
+    const engine::Vec3 before = low->transform().position();
+    low->LogicUpdate();
+    EXPECT_EQ(low->transform().position(), before) << "too close: it waits";
+}
+
+}  // namespace Kiln::test

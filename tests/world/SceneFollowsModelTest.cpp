@@ -1,0 +1,112 @@
+#include "WorldFixture.h"
+
+#include "economy/CoinMgr.h"
+
+namespace {
+std::size_t Complaints(const engine::LogCapture& log) {
+    std::size_t n = 0;
+    for (const auto& line : log.Lines())
+        n += line.type != engine::LogType::Info;
+    return n;
+}
+}  // namespace
+
+namespace Kiln::test {
+
+TEST_F(WorldTest, FirstStartShowsTheBoardWithOneBallThatEarns) {
+    Factory* view = View();
+    ASSERT_NE(view->mLayout, nullptr);
+    EXPECT_EQ(view->mLayout->mJumpBoardsList.size(), 5u);
+    ASSERT_EQ(view->mHeros.size(), 1u);
+    const double before = Info()->mCoinBean->mCoin();
+    game.RunSeconds(10.0);
+    EXPECT_GT(Info()->mCoinBean->mCoin(), before);
+}
+
+}  // namespace Kiln::test
+
+namespace Kiln::test {
+
+TEST_F(WorldTest, SummonAddsAViewOnlyForTheFactoryShown) {
+    Summon(1);
+    EXPECT_EQ(View()->mHeros.size(), 2u);
+    FactoryDataMgr::Instance()->DebugUnlock(2);
+    FactoryDataMgr::Instance()->FactoryOfID(2)->OnSuccessUpSummon(1, false);
+    EXPECT_EQ(View()->mHeros.size(), 2u) << "another factory's hero gets no view here";
+}
+
+TEST_F(WorldTest, MergeRemovesThreeViewsAtOnceAndAddsOneAfterTheAnimation) {
+    Info()->mKeyLayoutLevel.SetVal(2);  // level-1 balls merge once the board allows level 2
+    Summon(2);
+    ASSERT_EQ(View()->mHeros.size(), 3u);
+    Info()->OnSuccessMergeHero();
+    EXPECT_TRUE(View()->mHeros.empty());
+    EXPECT_EQ(View()->mMergeAnims.size(), 1u);
+    game.RunSeconds(1.0);  // the animation takes 0.3 + 0.8 s
+    EXPECT_TRUE(View()->mHeros.empty());
+    game.RunSeconds(0.2);
+    ASSERT_EQ(View()->mHeros.size(), 1u);
+    EXPECT_TRUE(View()->mMergeAnims.empty());
+    EXPECT_EQ(View()->mHeros.begin()->second->mHeroState, HeroState::ReturnBorn);
+}
+
+TEST_F(WorldTest, LayoutUpgradeClearsTheOldBoardAtTheEndOfTheFrame) {
+    Layout* old = View()->mLayout;
+    Info()->mKeyLayoutLevel.SetVal(2);
+    Info()->ResetLayout(true);
+    Layout* fresh = View()->mLayout;
+    ASSERT_NE(fresh, old);
+    EXPECT_TRUE(old->gameObject().activeSelf()) << "both boards exist for the rest of the frame";
+    Frames(1);
+    EXPECT_FALSE(old->gameObject().activeSelf());
+    EXPECT_TRUE(View()->mNeedClearLayouts.empty());
+    // Group 1's five boards appear one by one, at least 0.1 s apart.
+    const std::size_t first = fresh->mJumpBoardsList.size();
+    EXPECT_LT(first, 10u);
+    game.RunSeconds(0.25);
+    EXPECT_LT(fresh->mJumpBoardsList.size(), 10u);
+    game.RunSeconds(1.0);
+    EXPECT_EQ(fresh->mJumpBoardsList.size(), 10u);
+}
+
+TEST_F(WorldTest, PinPurchaseActivatesTheNextBoardAndWarnsPastTheEnd) {
+    Layout& board = *View()->mLayout;
+    EXPECT_TRUE(board.mJumpBoardsList[0]->mIsActivated);
+    EXPECT_FALSE(board.mJumpBoardsList[1]->mIsActivated);
+    Info()->OnSuccessAddPin();
+    EXPECT_TRUE(board.mJumpBoardsList[1]->mIsActivated);
+    EXPECT_FALSE(board.mJumpBoardsList[2]->mIsActivated);
+    engine::LogCapture log;
+    Info()->mKeyLayoutPinNum.SetVal(5);
+    View()->AddPinView();
+    ASSERT_EQ(Complaints(log), 1u);
+    EXPECT_NE(log.Lines().back().text.find("试图超出数值范围"), std::string::npos);
+}
+
+TEST_F(WorldTest, FactorySwitchShowsTheOtherFactoryAndShowingAgainKeepsOneViewPerHero) {
+    FactoryDataMgr::Instance()->DebugUnlockAndEnter(2);
+    ASSERT_NE(View(), nullptr);
+    EXPECT_EQ(View()->mFacInfo->RefFactoryID(), 2);
+    EXPECT_EQ(View()->mHeros.size(), 1u);
+    Brisk::Send::SendMsg(Brisk::SendType::FactoryChange);  // the same factory shown again
+    EXPECT_EQ(View()->mHeros.size(), 1u);
+    std::size_t live = 0;
+    for (Hero* h : View()->HeroParent()->gameObject().GetComponentsInChildren<Hero>())
+        live += h->mHeroInfo != nullptr;
+    EXPECT_EQ(live, 1u) << "old views were cleared, not left paying";
+}
+
+TEST_F(WorldTest, AMissingTemplateIsSkippedNotFatal) {
+    Info()->mHeros.front()->mRefHero->PrefabName = "Ball_Nowhere";
+    engine::LogCapture log;
+    View()->ClearAllHeroes();
+    View()->CreateQueueHeros();
+    const std::size_t first = Complaints(log);
+    EXPECT_GE(first, 1u);
+    View()->CreateQueueHeros();
+    EXPECT_TRUE(View()->mHeros.empty());
+    EXPECT_EQ(Complaints(log), first) << "reported on the first try only";
+    Frames(2);
+}
+
+}  // namespace Kiln::test

@@ -1,0 +1,338 @@
+// Writes the world's scene templates (factories, boards, balls, show models, texts, effects) from
+// the compact board description below. Usage: gen_boards <templates dir>.
+#include <json/json.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kTypes = 6;
+constexpr int kLevels = 8;
+constexpr int kBoardsPerRow = 5;
+constexpr double kBallRadius = 0.5;
+constexpr double kPlankHalf = 0.15;
+constexpr double kRowHeight = 5.0;
+constexpr double kStepDrop = 0.6;
+constexpr double kHopApex = 0.8;
+constexpr double kHopAlong = 0.86;
+constexpr double kRowApex = 0.5;
+constexpr double kRowAlong = 0.29;
+constexpr double kQueueSpacing = 1.25;
+constexpr int kQueueSlots = 4;
+constexpr double kShaftX = 8.0;
+constexpr double kWallZ = 4.0;
+
+struct P {
+    double x = 0, y = 0;
+};
+
+char TypeLetter(int type) {
+    return static_cast<char>('A' + type);
+}
+bool IsF(int type) {
+    return type == 5;
+}
+bool NeedsPhysics(int type, int level) {
+    return IsF(type) || (type <= 2 && level >= 7);
+}
+
+Json::Value Vec(double x, double y, double z) {
+    Json::Value v(Json::arrayValue);
+    v.append(x);
+    v.append(y);
+    v.append(z);
+    return v;
+}
+
+Json::Value Node(const std::string& name, double x = 0, double y = 0, double z = 0) {
+    Json::Value n;
+    n["name"] = name;
+    if (x != 0 || y != 0 || z != 0) n["transform"]["position"] = Vec(x, y, z);
+    return n;
+}
+
+void AddChild(Json::Value& parent, Json::Value child) {
+    parent["children"].append(std::move(child));
+}
+
+Json::Value Box(double sx, double sy, double sz, bool trigger) {
+    Json::Value c;
+    c["type"] = "BoxCollider";
+    c["size"] = Vec(sx, sy, sz);
+    if (trigger) c["isTrigger"] = true;
+    return c;
+}
+
+// A solid box spanning [x0, x1] x [y0, y1], tagged when asked.
+Json::Value Slab(const std::string& name, double x0, double x1, double y0, double y1,
+                 const std::string& tag = {}) {
+    Json::Value n = Node(name, (x0 + x1) / 2, (y0 + y1) / 2, 0);
+    if (!tag.empty()) n["tag"] = tag;
+    n["components"].append(Box(x1 - x0, y1 - y0, kWallZ, false));
+    return n;
+}
+
+double BoardX(int row, int j) {
+    return row % 2 == 1 ? -4.0 + 2.0 * (j - 1) : 5.0 - 2.0 * (j - 1);
+}
+double PlankTop(int row, int j) {
+    return kRowHeight * (row - 1) - kStepDrop * (j - 1);
+}
+P Contact(int row, int j) {
+    return {BoardX(row, j), PlankTop(row, j) + kBallRadius};
+}
+double Dir(int row) {
+    return row % 2 == 1 ? 1.0 : -1.0;
+}
+P Start(int level) {
+    return {level % 2 == 1 ? -5.5 : 6.5, kRowHeight * level - 2};
+}
+P Born(int level) {
+    return {level % 2 == 1 ? -8.0 : 3.5, kRowHeight * level + 2.5};
+}
+P Rise(int level) {
+    return {kShaftX, kRowHeight * level - 1};
+}
+
+// S, then every contact and arc apex from the top row down, then the end of the stairs.
+std::vector<P> StairsPoints(int type, int level) {
+    std::vector<P> pts{Start(level)};
+    for (int row = level; row >= 1; --row) {
+        for (int j = 1; j <= kBoardsPerRow; ++j) {
+            const P c = Contact(row, j);
+            pts.push_back(c);
+            if (j < kBoardsPerRow)
+                pts.push_back({c.x + kHopAlong * Dir(row), c.y + kHopApex});
+            else if (row > 1)
+                pts.push_back({c.x + kRowAlong * Dir(row), c.y + kRowApex});
+        }
+    }
+    const P last = Contact(1, kBoardsPerRow);
+    pts.push_back({5.39, last.y + kHopApex});
+    if (NeedsPhysics(type, level))
+        pts.push_back({5.5, last.y + kHopApex});
+    else
+        pts.push_back({kShaftX, -3.9});
+    return pts;
+}
+
+std::vector<P> ReturnPoints(int level) {
+    const P r = Rise(level);
+    const P s = Start(level);
+    if (level % 2 == 1) return {r, {2.1, kRowHeight * level + 0.5}, s};
+    return {r, {7.51, kRowHeight * level - 0.7}, s};
+}
+
+Json::Value PathNode(const std::string& name, const std::vector<P>& pts) {
+    Json::Value n = Node(name);
+    Json::Value spline;
+    spline["type"] = "Spline";
+    n["components"].append(spline);
+    for (std::size_t i = 0; i < pts.size(); ++i)
+        AddChild(n, Node("P" + std::to_string(i), pts[i].x, pts[i].y, 0));
+    return n;
+}
+
+Json::Value BoardNode(int type, int row, int j) {
+    Json::Value n = Node("Board_" + std::to_string(row) + "_" + std::to_string(j), BoardX(row, j),
+                         PlankTop(row, j) - kPlankHalf, 0);
+    n["tag"] = "CheckPoint";
+    Json::Value board;
+    board["type"] = "JumpBoard";
+    board["mMaterial"] = std::string("Mat_BoardOn_") + TypeLetter(type);
+    board["mIsEnableShake"] = true;
+    Json::Value box = Box(1.2, 0.5, 1.2, true);
+    box["center"] = Vec(0, 0.1, 0);
+    n["components"].append(box);
+    n["components"].append(board);
+    return n;
+}
+
+// Children listed top row first and j5 first: the board reads them last to first, so boards
+// activate from the bottom row up in travel order.
+Json::Value Group(int type, const std::string& name, int fromRow, int toRow) {
+    Json::Value g = Node(name);
+    g["children"] = Json::Value(Json::arrayValue);
+    for (int row = toRow; row >= fromRow; --row)
+        for (int j = kBoardsPerRow; j >= 1; --j)
+            AddChild(g, BoardNode(type, row, j));
+    return g;
+}
+
+Json::Value QueueNode(int level) {
+    Json::Value q = Node("QueuePos");
+    const P s = Start(level);
+    const P b = Born(level);
+    const double len = std::hypot(b.x - s.x, b.y - s.y);
+    for (int i = 0; i < kQueueSlots; ++i) {
+        const double k = kQueueSpacing * (i + 1) / len;
+        AddChild(q, Node("Q" + std::to_string(i), s.x + k * (b.x - s.x), s.y + k * (b.y - s.y), 0));
+    }
+    return q;
+}
+
+void AddFinish(Json::Value& root, Json::Value& layout, int type, int level) {
+    if (!NeedsPhysics(type, level)) {
+        Json::Value tramp = Node("TrampolineRoot", kShaftX, -4.4 - kPlankHalf, 0);
+        tramp["transform"]["euler"] = Vec(-90, 0, 0);
+        AddChild(tramp, Node("Trampoline"));
+        AddChild(root, tramp);
+        layout["mTrampoline"] = "@TrampolineRoot/Trampoline";
+        return;
+    }
+    Json::Value pit = Node("Pit");
+    const double groundFrom = IsF(type) ? -7.5 : 5.0;
+    AddChild(pit, Slab("Ground", groundFrom, 9.0, -8.5, -7.5, "Ground"));
+    AddChild(pit, Slab("WallR", 9.0, 9.5, -7.5, 2.0));
+    if (IsF(type))
+        AddChild(pit, Slab("WallL", -8.0, -7.5, -7.5, 2.0));
+    else
+        AddChild(pit, Slab("WallL", 4.8, 5.0, -7.5, -2.6));
+    AddChild(root, pit);
+}
+
+Json::Value LayoutTemplate(int type, int level) {
+    const std::string name = std::string("Layout_") + TypeLetter(type) + "_" + std::to_string(level);
+    Json::Value root = Node(name);
+    Json::Value layout;
+    layout["type"] = "Layout";
+    layout["mModel"] = "@Model";
+    layout["mHitVFX"] = "@HitVFX";
+    layout["mCurvySpline"] = "@StairsPath";
+    layout["mBornPos"] = "@BornPos";
+    layout["mQueuePos"] = "@QueuePos";
+    layout["mSplineStartPos"] = "@SplineStartPos";
+    layout["mRisePos"] = "@RisePos";
+    layout["mBoardUpgradeVfxName"] = "FX_PinActivate";
+    layout["mBoardBornVfxName"] = "FX_PinBorn";
+    layout["mBoardMaterial"] = "Mat_BoardOff";
+    Json::Value model = Node("Model");
+    AddChild(model, Group(type, "Group0", 1, level == 1 ? 1 : level - 1));
+    AddChild(model, level == 1 ? Node("Group1") : Group(type, "Group1", level, level));
+    AddChild(root, model);
+    AddChild(root, PathNode("StairsPath", StairsPoints(type, level)));
+    const P s = Start(level);
+    const P b = Born(level);
+    const P r = IsF(type) ? s : Rise(level);
+    if (!IsF(type)) {
+        AddChild(root, PathNode("ReturnPath", ReturnPoints(level)));
+        layout["mCurvySplineReturn"] = "@ReturnPath";
+    }
+    AddChild(root, Node("BornPos", b.x, b.y, 0));
+    AddChild(root, QueueNode(level));
+    AddChild(root, Node("SplineStartPos", s.x, s.y, 0));
+    AddChild(root, Node("RisePos", r.x, r.y, 0));
+    AddChild(root, Node("HitVFX", kShaftX, -4.4, 0));
+    AddFinish(root, layout, type, level);
+    Json::Value floor = Node("TriggerFloor", 0, -13, 0);
+    floor["tag"] = "TriggerFloor";
+    floor["components"].append(Box(60, 2, 20, true));
+    AddChild(root, floor);
+    root["components"].append(layout);
+    return root;
+}
+
+Json::Value FactoryTemplate(int type) {
+    const std::string letter(1, TypeLetter(type));
+    Json::Value root = Node("Factory_" + letter);
+    Json::Value factory;
+    factory["type"] = "Factory";
+    factory["mMergeBallPos"] = "@MergePoints";
+    factory["mAllHeroes"] = "@Heroes";
+    factory["mEffectForAddNums"] = "@NumEffects";
+    factory["mBackGroundTex"] = "BG_" + letter;
+    factory["mEffectForAddNumStr"] = "FX_AddNum";
+    root["components"].append(factory);
+    Json::Value merge = Node("MergePoints");
+    for (int level = 1; level <= kLevels; ++level)
+        AddChild(merge, Node("Merge_" + std::to_string(level), 1.0, 2.5 * level - 1.5, -3.0));
+    AddChild(root, merge);
+    AddChild(root, Node("Heroes"));
+    AddChild(root, Node("NumEffects"));
+    return root;
+}
+
+Json::Value HeroTemplate(int type, int level) {
+    Json::Value root = Node(std::string("Ball_") + TypeLetter(type) + "_" + std::to_string(level));
+    root["tag"] = "Hero";
+    Json::Value body;
+    body["type"] = "Rigidbody";
+    body["mass"] = 1;
+    body["useGravity"] = false;
+    Json::Value sphere;
+    sphere["type"] = "SphereCollider";
+    sphere["radius"] = kBallRadius;
+    sphere["isTrigger"] = true;
+    sphere["bounciness"] = 0.5;
+    Json::Value follower;
+    follower["type"] = "SplineFollower";
+    Json::Value hero;
+    hero["type"] = "Hero";
+    hero["mModel"] = "@Model";
+    for (Json::Value* c : {&body, &sphere, &follower, &hero})
+        root["components"].append(*c);
+    AddChild(root, Node("Model"));
+    return root;
+}
+
+Json::Value ShowHeroTemplate(int type, int level) {
+    Json::Value root = Node(std::string("ShowBall_") + TypeLetter(type) + "_" + std::to_string(level));
+    root["layer"] = 5;
+    Json::Value model = Node("Model");
+    model["transform"]["scale"] = 150;
+    AddChild(root, model);
+    return root;
+}
+
+Json::Value EarnTextTemplate() {
+    Json::Value root = Node("CoinFlyTxt");
+    Json::Value proxy;
+    proxy["type"] = "FxEarnProxy";
+    root["components"].append(proxy);
+    AddChild(root, Node("Text (TMP)"));
+    return root;
+}
+
+bool Write(const fs::path& dir, const std::string& folder, const Json::Value& tree) {
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "  ";
+    builder["precision"] = 4;
+    builder["precisionType"] = "decimal";
+    const fs::path path = dir / folder / (tree["name"].asString() + ".json");
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out << "// Generated by tools/gen_boards.cpp; edit the generator, not this file.\n"
+        << Json::writeString(builder, tree) << "\n";
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: gen_boards <templates dir>\n";
+        return 2;
+    }
+    const fs::path dir = argv[1];
+    bool ok = true;
+    for (int type = 0; type < kTypes; ++type) {
+        ok = Write(dir, "Factory", FactoryTemplate(type)) && ok;
+        for (int level = 1; level <= kLevels; ++level) {
+            ok = Write(dir, "Layout", LayoutTemplate(type, level)) && ok;
+            ok = Write(dir, "Hero", HeroTemplate(type, level)) && ok;
+            ok = Write(dir, "ShowHero", ShowHeroTemplate(type, level)) && ok;
+        }
+    }
+    ok = Write(dir, "Particle", EarnTextTemplate()) && ok;
+    ok = Write(dir, "FX", Node("FX_PinActivate")) && ok;
+    ok = Write(dir, "FX", Node("FX_PinBorn")) && ok;
+    if (!ok) std::cerr << "gen_boards: could not write every template under " << dir << "\n";
+    return ok ? 0 : 1;
+}
