@@ -1,5 +1,7 @@
 #include "world/Factory.h"
 
+#include "world/UserDrag.h"
+
 #include "data/DataMgr.h"
 #include "data/refs/RefLayout.h"
 #include "economy/FactoryDataMgr.h"
@@ -54,6 +56,9 @@ void Factory::SetData(FactoryInfo* factoryInfo) {
     if (!GameLaunch::HasInstance() || GameLaunch::Instance()->mIsFarAwayCameraWhenUpgrade) AdjustCamera();
     if (registry) registry->ApplyCoinCarryOver();
     RebuildMergePosList();
+    // A sideways drag turns the factory on screen.
+    if (UserDrag::HasInstance())
+        UserDrag::Instance()->SetRotateFactory([this](float angle) { RotateFactory(angle); });
 }
 
 void Factory::ShowNewWorldWindow() {
@@ -163,6 +168,7 @@ void Factory::ClearData() {
                       std::to_string(mFacInfo ? mFacInfo->RefFactoryID() : 0) + " mHeros " +
                       std::to_string(mHeros.size()));
     mFacInfo = nullptr;
+    if (UserDrag::HasInstance()) UserDrag::Instance()->SetRotateFactory({});
     ClearAllHeroes();
     ClearEarnTexts();
     ClearMergeAnims();

@@ -6,6 +6,8 @@
 #include "engine/scene/GameObject.h"
 #include "launch/GameLaunch.h"
 #include "world/Factory.h"
+
+#include "world/CameraMgr.h"
 #include "world/FxEarnProxy.h"
 #include "world/Hero.h"
 #include "world/WorldRes.h"
@@ -92,6 +94,11 @@ void Factory::AdjustCamera() {
     mCamera = FramingFor(level);
     mCamera.mAnimatedMove = false;
     if (DataMgr::HasInstance()) DataMgr::Instance()->SetFlyTxtScale(TextScaleFor(level));
+    if (!CameraMgr::HasInstance()) return;
+    CameraMgr& rig = *CameraMgr::Instance();
+    rig.ApplyFraming(
+        {mCamera.mCameraDisMul, mCamera.mCameraTargetPosY, mCamera.mFieldOfView, TextScaleFor(level)});
+    rig.SetBackGround(mCamera.mBackGroundTex);
 }
 
 void Factory::MoveCameraAfterUpgrade(int level) {
@@ -103,10 +110,13 @@ void Factory::MoveCameraAfterUpgrade(int level) {
     mCamera = FramingFor(level);
     mCamera.mAnimatedMove = true;
     if (DataMgr::HasInstance()) DataMgr::Instance()->SetFlyTxtScale(TextScaleFor(level));
+    if (CameraMgr::HasInstance())
+        CameraMgr::Instance()->SetCameraDisMul(mCamera.mCameraDisMul, mCamera.mCameraTargetPosY);
 }
 
 void Factory::StopCameraMove() {
     mCamera.mAnimatedMove = false;
+    if (CameraMgr::HasInstance()) CameraMgr::Instance()->StopCameraFarAway();
 }
 
 void Factory::RotateFactory(float angle) {

@@ -21,6 +21,9 @@ protected:
         ASSERT_TRUE(mGame.launch()->mIsIninted());
         mCam = CameraMgr::Instance();
         ASSERT_NE(mCam->Camera(), nullptr);
+        // The factory view framed its board at ready; these cases start from the rig's reference.
+        mCam->ApplyFraming(CameraFraming{});
+        mGame.RunSeconds(0.1);
     }
     void TearDown() override {
         engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
