@@ -172,9 +172,10 @@ TEST_F(FactoryProgressionTest, LeftFactoriesEarnOnceASecond) {
 
 TEST_F(FactoryProgressionTest, IncomeEstimateFollowsPinsBoostTapsAndProfit) {
     FactoryInfo& first = Current();
-    AddHeroes(2, 1);  // prices 1 and 5, lap 3.6 s
+    AddHeroes(2, 1);  // prices 1 and 5
     first.OnSuccessAddPin();
-    EXPECT_NEAR(first.IncomeBasePerSec(), (1 + 5) / static_cast<double>(3.6f) * 2, 1e-12);
+    const double lap = static_cast<double>(first.mRefLayout->LapTime);
+    EXPECT_NEAR(first.IncomeBasePerSec(), (1 + 5) / lap * 2, 1e-12);
     EXPECT_DOUBLE_EQ(first.IncomePerSec(), first.IncomeBasePerSec());
     EXPECT_DOUBLE_EQ(FactoryMgr::Instance().IncomeBasePerSec(), first.IncomeBasePerSec());
 
