@@ -86,9 +86,10 @@ void AutoPlayer::Decide(Kiln::FactoryInfo& info) {
     for (int i = 0; i < kMaxBuysPerDecision && info.CanMergeHero().mSuccess; ++i)
         info.MergeHero();
     if (TryUnlockNext()) return;  // the next decision plays the new factory
-    for (int i = 0; i < kMaxBuysPerDecision && BuyBest(info); ++i) {
-    }
-    MaybeRaiseLayout(info);
+    int bought = 0;
+    while (bought < kMaxBuysPerDecision && BuyBest(info))
+        ++bought;
+    MaybeRaiseLayout(info, bought == 0);
 }
 
 bool AutoPlayer::TryUnlockNext() {
@@ -123,9 +124,11 @@ bool AutoPlayer::BuyBest(Kiln::FactoryInfo& info) {
     return choice != 0;
 }
 
-void AutoPlayer::MaybeRaiseLayout(Kiln::FactoryInfo& info) {
-    const bool heroesFull = info.mHeroNum() >= info.mHeroMaxNum();
-    if (heroesFull && info.mIsMaxPin() && info.CanUpLayout().mSuccess) info.UpLayout();
+// Runs after BuyBest. `nothingPaysBack`: no jump board or summon qualified this time, so the
+// coins would only pile up; a bigger board lets merges and new boards go on.
+void AutoPlayer::MaybeRaiseLayout(Kiln::FactoryInfo& info, bool nothingPaysBack) {
+    const bool full = info.mHeroNum() >= info.mHeroMaxNum() && info.mIsMaxPin();
+    if ((full || nothingPaysBack) && info.CanUpLayout().mSuccess) info.UpLayout();
 }
 
 void AutoPlayer::Tap() {

@@ -17,14 +17,17 @@ namespace kiln_app {
 ///  3. buy the jump board or the summon whose price pays back soonest, as long as it pays back
 ///     within kPaybackSeconds of the income it adds (estimated as IncomePerSec does), repeating
 ///     while something qualifies;
-///  4. raise the layout when heroes and jump boards are both full;
+///  4. raise the layout when heroes and jump boards are both full, or when nothing of step 3
+///     paid back and the upgrade is affordable (coins would only pile up; a bigger board lets
+///     merges and new jump boards go on);
 ///  5. every kTapInterval seconds, tap the middle of the screen through the pointer seam.
 /// Once per game minute it prints one line starting with "t=" (see MinuteLine), and Finish()
 /// prints the summary. Everything it reads is game state, so the same seed and frame time give
 /// the same lines; only the "autoplay speed" line depends on the machine.
 class AutoPlayer {
 public:
-    static constexpr double kPaybackSeconds = 180.0;
+    /// Ten minutes: shorter horizons leave the player hoarding once boards get dear.
+    static constexpr double kPaybackSeconds = 600.0;
     static constexpr double kDecisionInterval = 1.0;
     static constexpr double kTapInterval = 5.0;
     static constexpr int kMaxBuysPerDecision = 50;
@@ -47,7 +50,7 @@ private:
     void Decide(Kiln::FactoryInfo& info);
     bool TryUnlockNext();
     bool BuyBest(Kiln::FactoryInfo& info);
-    void MaybeRaiseLayout(Kiln::FactoryInfo& info);
+    void MaybeRaiseLayout(Kiln::FactoryInfo& info, bool nothingPaysBack);
     void Tap();
     void PrintMinute(int minute);
     void OnEarnCoin(const Brisk::LGEventEarnCoin& evt);
