@@ -55,7 +55,9 @@ Json::Value Vec(double x, double y, double z) {
 const char* const kTypeColors[kTypes] = {"#FF7A5C", "#2EC4B6", "#FFB627", "#8E7DFF", "#7BD389", "#4DA8FF"};
 const char* const kLevelColors[kLevels] = {"#FF4D4D", "#FF9F1C", "#FFE14D", "#5BD75B",
                                            "#33D6E6", "#3D7BFF", "#B05CFF", "#FF5CB8"};
-constexpr const char* kGlassColor = "#FFFFFF59";
+const char* const kBackdropColors[kTypes] = {"#FFE6DF", "#DCF4F1", "#FFF1D1",
+                                             "#E7E3FF", "#E3F6E7", "#DDEEFF"};
+constexpr const char* kGlassColor = "#A8D8FF73";
 constexpr const char* kWallColor = "#D9D4CC";
 
 // What the object looks like; `size` is baked into the mesh so colliders keep their scale.
@@ -234,6 +236,18 @@ Json::Value ShaftNode(int level) {
     return n;
 }
 
+// A pale wall behind the board and a floor under it, so the board reads as one machine.
+void AddBackdrop(Json::Value& root, int type, int level) {
+    const double top = kRowHeight * level + 3.5;
+    const double bottom = -5.5;
+    Json::Value wall = Node("Backdrop", 0.5, (top + bottom) / 2, 3.0);
+    wall["components"].append(Visual("Box", kBackdropColors[type], Vec(20, top - bottom, 0.4)));
+    AddChild(root, wall);
+    Json::Value floor = Node("Floor", 0.5, bottom - 0.25, 0);
+    floor["components"].append(Visual("Box", kWallColor, Vec(20, 0.5, 6.4)));
+    AddChild(root, floor);
+}
+
 Json::Value LayoutTemplate(int type, int level) {
     const std::string name = std::string("Layout_") + TypeLetter(type) + "_" + std::to_string(level);
     Json::Value root = Node(name);
@@ -270,6 +284,7 @@ Json::Value LayoutTemplate(int type, int level) {
     AddChild(root, Node("RisePos", r.x, r.y, 0));
     AddChild(root, Node("HitVFX", kShaftX, -4.4, 0));
     AddFinish(root, layout, type, level);
+    AddBackdrop(root, type, level);
     Json::Value floor = Node("TriggerFloor", 0, -13, 0);
     floor["tag"] = "TriggerFloor";
     floor["components"].append(Box(60, 2, 20, true));
