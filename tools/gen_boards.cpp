@@ -51,6 +51,30 @@ Json::Value Vec(double x, double y, double z) {
     return v;
 }
 
+// Bright, flat colours: one per factory type for its boards, one per level for its balls.
+const char* const kTypeColors[kTypes] = {"#FF7A5C", "#2EC4B6", "#FFB627", "#8E7DFF", "#7BD389", "#4DA8FF"};
+const char* const kLevelColors[kLevels] = {"#FF4D4D", "#FF9F1C", "#FFE14D", "#5BD75B",
+                                           "#33D6E6", "#3D7BFF", "#B05CFF", "#FF5CB8"};
+const char* const kBackdropColors[kTypes] = {"#FFE6DF", "#DCF4F1", "#FFF1D1",
+                                             "#E7E3FF", "#E3F6E7", "#DDEEFF"};
+constexpr const char* kGlassColor = "#A8D8FF73";
+constexpr const char* kWallColor = "#D9D4CC";
+
+// What the object looks like; `size` is baked into the mesh so colliders keep their scale.
+Json::Value Visual(const char* mesh, const char* color, const Json::Value& size = {}) {
+    Json::Value c;
+    c["type"] = "MeshRenderer";
+    c["mesh"] = mesh;
+    c["color"] = color;
+    if (!size.isNull()) c["size"] = size;
+    return c;
+}
+
+Json::Value Glass(Json::Value visual) {
+    visual["transparent"] = true;
+    return visual;
+}
+
 Json::Value Node(const std::string& name, double x = 0, double y = 0, double z = 0) {
     Json::Value n;
     n["name"] = name;
@@ -76,6 +100,7 @@ Json::Value Slab(const std::string& name, double x0, double x1, double y0, doubl
     Json::Value n = Node(name, (x0 + x1) / 2, (y0 + y1) / 2, 0);
     if (!tag.empty()) n["tag"] = tag;
     n["components"].append(Box(x1 - x0, y1 - y0, kWallZ, false));
+    n["components"].append(Visual("Box", kWallColor, Vec(x1 - x0, y1 - y0, 1.5)));
     return n;
 }
 
@@ -130,11 +155,12 @@ std::vector<P> ReturnPoints(int level) {
     return {r, {7.51, kRowHeight * level - 0.7}, s};
 }
 
-Json::Value PathNode(const std::string& name, const std::vector<P>& pts) {
+Json::Value PathNode(const std::string& name, const std::vector<P>& pts, Json::Value visual = {}) {
     Json::Value n = Node(name);
     Json::Value spline;
     spline["type"] = "Spline";
     n["components"].append(spline);
+    if (!visual.isNull()) n["components"].append(std::move(visual));
     for (std::size_t i = 0; i < pts.size(); ++i)
         AddChild(n, Node("P" + std::to_string(i), pts[i].x, pts[i].y, 0));
     return n;
@@ -152,6 +178,7 @@ Json::Value BoardNode(int type, int row, int j) {
     box["center"] = Vec(0, 0.1, 0);
     n["components"].append(box);
     n["components"].append(board);
+    n["components"].append(Visual("Box", kTypeColors[type], Vec(1.2, 2 * kPlankHalf, 1.0)));
     return n;
 }
 
@@ -182,7 +209,9 @@ void AddFinish(Json::Value& root, Json::Value& layout, int type, int level) {
     if (!NeedsPhysics(type, level)) {
         Json::Value tramp = Node("TrampolineRoot", kShaftX, -4.4 - kPlankHalf, 0);
         tramp["transform"]["euler"] = Vec(-90, 0, 0);
-        AddChild(tramp, Node("Trampoline"));
+        Json::Value pad = Node("Trampoline");
+        pad["components"].append(Visual("Box", kTypeColors[type], Vec(1.6, 1.2, 2 * kPlankHalf)));
+        AddChild(tramp, pad);
         AddChild(root, tramp);
         layout["mTrampoline"] = "@TrampolineRoot/Trampoline";
         return;
@@ -196,6 +225,27 @@ void AddFinish(Json::Value& root, Json::Value& layout, int type, int level) {
     else
         AddChild(pit, Slab("WallL", 4.8, 5.0, -7.5, -2.6));
     AddChild(root, pit);
+}
+
+// The glass pipe the balls rise through, from the trampoline to the return path.
+Json::Value ShaftNode(int level) {
+    const double bottom = -4.4;
+    const double top = Rise(level).y;
+    Json::Value n = Node("Shaft", kShaftX, (bottom + top) / 2, 0);
+    n["components"].append(Glass(Visual("Cylinder", kGlassColor, Vec(1.3, (top - bottom) / 2, 1.3))));
+    return n;
+}
+
+// A pale wall behind the board and a floor under it, so the board reads as one machine.
+void AddBackdrop(Json::Value& root, int type, int level) {
+    const double top = kRowHeight * level + 3.5;
+    const double bottom = -5.5;
+    Json::Value wall = Node("Backdrop", 0.5, (top + bottom) / 2, 3.0);
+    wall["components"].append(Visual("Box", kBackdropColors[type], Vec(20, top - bottom, 0.4)));
+    AddChild(root, wall);
+    Json::Value floor = Node("Floor", 0.5, bottom - 0.25, 0);
+    floor["components"].append(Visual("Box", kWallColor, Vec(20, 0.5, 6.4)));
+    AddChild(root, floor);
 }
 
 Json::Value LayoutTemplate(int type, int level) {
@@ -222,7 +272,10 @@ Json::Value LayoutTemplate(int type, int level) {
     const P b = Born(level);
     const P r = IsF(type) ? s : Rise(level);
     if (!IsF(type)) {
-        AddChild(root, PathNode("ReturnPath", ReturnPoints(level)));
+        Json::Value tube = Glass(Visual("Tube", kGlassColor));
+        tube["radius"] = 0.65;
+        AddChild(root, PathNode("ReturnPath", ReturnPoints(level), tube));
+        AddChild(root, ShaftNode(level));
         layout["mCurvySplineReturn"] = "@ReturnPath";
     }
     AddChild(root, Node("BornPos", b.x, b.y, 0));
@@ -231,6 +284,7 @@ Json::Value LayoutTemplate(int type, int level) {
     AddChild(root, Node("RisePos", r.x, r.y, 0));
     AddChild(root, Node("HitVFX", kShaftX, -4.4, 0));
     AddFinish(root, layout, type, level);
+    AddBackdrop(root, type, level);
     Json::Value floor = Node("TriggerFloor", 0, -13, 0);
     floor["tag"] = "TriggerFloor";
     floor["components"].append(Box(60, 2, 20, true));
@@ -278,7 +332,9 @@ Json::Value HeroTemplate(int type, int level) {
     hero["mModel"] = "@Model";
     for (Json::Value* c : {&body, &sphere, &follower, &hero})
         root["components"].append(*c);
-    AddChild(root, Node("Model"));
+    Json::Value model = Node("Model");
+    model["components"].append(Visual("Sphere", kLevelColors[level - 1]));
+    AddChild(root, model);
     return root;
 }
 
@@ -287,6 +343,7 @@ Json::Value ShowHeroTemplate(int type, int level) {
     root["layer"] = 5;
     Json::Value model = Node("Model");
     model["transform"]["scale"] = 150;
+    model["components"].append(Visual("Sphere", kLevelColors[level - 1]));
     AddChild(root, model);
     return root;
 }

@@ -8,6 +8,8 @@
 #include "engine/core/Time.h"
 #include "engine/io/TextFormat.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraBackground.h"
+#include "engine/render/Light.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -65,6 +67,17 @@ void CameraMgr::BuildRig() {
         engine::GameObject* object = engine::GameObject::Create("Main Camera", &transform());
         object->tag = "MainCamera";
         mCamera = object->AddComponent<engine::Camera>();
+    }
+    // Sky blue fading to warm cream behind the board, and a soft key light from the upper left.
+    if (!mCamera->gameObject().GetComponent<engine::CameraBackground>()) {
+        auto* background = mCamera->gameObject().AddComponent<engine::CameraBackground>();
+        background->top = {0.55f, 0.78f, 0.97f, 1.f};
+        background->bottom = {0.98f, 0.94f, 0.85f, 1.f};
+    }
+    if (!gameObject().GetComponentInChildren<engine::Light>()) {
+        engine::GameObject* sun = engine::GameObject::Create("Directional Light", &transform());
+        sun->transform().SetEulerAngles({50.f, 30.f, 0.f});
+        sun->AddComponent<engine::Light>()->intensity = 0.9f;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "world/WorldComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/render/RenderComponents.h"
 #include "world/AuthoredPhysics.h"
 #include "world/Factory.h"
 #include "world/FxEarnProxy.h"
@@ -22,6 +23,7 @@ void RegisterWorldComponents() {
     ComponentRegistry::Register<JumpBoard>("JumpBoard");
     ComponentRegistry::Register<Hero>("Hero");
     ComponentRegistry::Register<FxEarnProxy>("FxEarnProxy");
+    engine::RegisterRenderComponents();
 }
 
 }  // namespace Kiln

@@ -14,6 +14,9 @@ public:
     glm::vec4 top{0.55f, 0.78f, 0.97f, 1.f};     // colour at the top edge
     glm::vec4 bottom{0.96f, 0.93f, 0.86f, 1.f};  // colour at the bottom edge
     const TextureImage* image = nullptr;         // not owned; must outlive its use
+
+    /// Template fields "top" and "bottom": colours.
+    void LoadFields(const FieldReader& fields) override;
 };
 
 }  // namespace engine

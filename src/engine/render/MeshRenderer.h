@@ -20,6 +20,16 @@ public:
     void SetMesh(std::shared_ptr<const Mesh> custom) { mesh = std::move(custom); }
     /// Triangles of the mesh (0 without one), for the debug overlay.
     int TriangleCount() const { return mesh ? mesh->TriangleCount() : 0; }
+
+    /// Template fields: "mesh" (Sphere, Box, Cylinder, Capsule, Quad, or Tube along the object's
+    /// Spline, "radius" thick), "size" [x, y, z] baked into the mesh so colliders keep their scale,
+    /// "color", and the switches "unlit", "flat", "transparent", "doubleSided".
+    void LoadFields(const FieldReader& fields) override;
+    /// A tube asked for in a template is built here, once the spline's points exist.
+    void Start() override;
+
+private:
+    float mTubeRadius = 0.f;  // > 0: Start builds a tube along the sibling Spline
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/FieldReader.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
 
@@ -33,6 +34,15 @@ void TrailRenderer::Record(const Vec3& head, double now) {
 
 void TrailRenderer::LateUpdate() {
     Record(transform().position(), Time::GameTime());
+}
+
+void TrailRenderer::LoadFields(const FieldReader& fields) {
+    time = fields.Float("time", time);
+    startWidth = fields.Float("startWidth", startWidth);
+    endWidth = fields.Float("endWidth", endWidth);
+    startColor = fields.Color("startColor", startColor);
+    endColor = fields.Color("endColor", endColor);
+    minVertexDistance = fields.Float("minVertexDistance", minVertexDistance);
 }
 
 }  // namespace engine

@@ -35,6 +35,8 @@ public:
     /// Records the head and drops expired points; LateUpdate calls it with the game time.
     void Record(const Vec3& head, double now);
     void LateUpdate() override;
+    /// Template fields: "time", "startWidth", "endWidth", "startColor", "endColor", "minVertexDistance".
+    void LoadFields(const FieldReader& fields) override;
 
 private:
     static constexpr std::size_t kMaxPoints = 256;
