@@ -3,6 +3,8 @@
 // figure is the CPU work of booting: tables, managers, first factory.
 #include <benchmark/benchmark.h>
 
+#include "fixtures/GameGlobals.h"
+
 #include "data/BaseRefDataMgr.h"
 #include "data/DataMgr.h"
 #include "data/refs/RefFactory.h"
@@ -34,29 +36,7 @@
 namespace {
 
 void ResetGame() {
-    using namespace Kiln;
-    engine::Time::Reset();
-    engine::Application::Reset();
-    engine::SettingsStore::Instance().DeleteAll();
-    Brisk::EventManager::Clear();
-    Brisk::Send::DestroyInstance();
-    Brisk::Simulation::Clear();
-    Brisk::WindowMgr::DestroyInstance();
-    Brisk::ObjectPool::DestroyInstance();
-    GameLaunch::ResetInstance();
-    DataMgr::ResetInstance();
-    CameraMgr::ResetInstance();
-    UserDrag::ResetInstance();
-    Brisk::CoDelegator::ResetInstance();
-    FactoryDataMgr::DestroyInstance();
-    CoinMgr::DestroyInstance();
-    PlayTimeMgr::DestroyInstance();
-    OfflineMgr::DestroyInstance();
-    FactoryMgr::DestroyInstance();
-    BaseRefDataMgr::ResetState();
-    RefFactory::ClearCache();
-    RefHero::ClearCache();
-    RefLayout::ClearCache();
+    Kiln::test::ResetGameGlobals();
 }
 
 void BM_StartupToReady(benchmark::State& state) {
