@@ -1,5 +1,7 @@
 #include "world/JumpBoard.h"
 
+#include "engine/render/MeshRenderer.h"
+
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
@@ -31,6 +33,8 @@ void JumpBoard::SetData(FactoryType factoryType, Layout* layout) {
     Tilt(1.f);
     mInitPosY = transform().localPosition().y;
     mTargetPosY = mInitPosY - kPressDepth;
+    if (!mIsInited)
+        if (auto* mesh = gameObject().GetComponent<engine::MeshRenderer>()) mOnColor = mesh->material.color;
     SetAvailable(false, false);
     mIsInited = true;
 }
@@ -50,6 +54,10 @@ void JumpBoard::Tilt(float sign) {
 void JumpBoard::SetAvailable(bool isActive, bool isPlayVfx) {
     mIsActivated = isActive;
     mShownMaterial = isActive ? mMaterial : (mLayout ? mLayout->mBoardMaterial : std::string());
+    if (auto* mesh = gameObject().GetComponent<engine::MeshRenderer>()) {
+        const glm::vec4 grey{0.78f, 0.78f, 0.8f, mOnColor.a};
+        mesh->material.color = isActive ? mOnColor : glm::mix(mOnColor, grey, 0.75f);
+    }
     if (isActive && isPlayVfx) PlayUpgradeVfx();
 }
 

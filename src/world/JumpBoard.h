@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <glm/vec4.hpp>
+
 #include "data/RefEnums.h"
 #include "engine/scene/Component.h"
 
@@ -32,6 +34,8 @@ public:
     /// Material names: the renderer arrives later, the board keeps which one it shows.
     std::string mMaterial;
     std::string mShownMaterial;
+    /// Colour of the board's mesh while it pays; an inactive board shows it faded to grey.
+    glm::vec4 mOnColor{1.f};
     bool mIsEnableShake = true;
     engine::BoxCollider* mBoxCollider = nullptr;
     bool mIsActivated = false;

@@ -1,6 +1,7 @@
 #include "WorldFixture.h"
 
 #include "economy/CoinMgr.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace {
 std::size_t Complaints(const engine::LogCapture& log) {
@@ -73,9 +74,14 @@ TEST_F(WorldTest, PinPurchaseActivatesTheNextBoardAndWarnsPastTheEnd) {
     Layout& board = *View()->mLayout;
     EXPECT_TRUE(board.mJumpBoardsList[0]->mIsActivated);
     EXPECT_FALSE(board.mJumpBoardsList[1]->mIsActivated);
+    auto color = [&board](int i) {
+        return board.mJumpBoardsList[i]->gameObject().GetComponent<engine::MeshRenderer>()->material.color;
+    };
+    EXPECT_NE(color(1), color(0)) << "an inactive board is shown faded";
     Info()->OnSuccessAddPin();
     EXPECT_TRUE(board.mJumpBoardsList[1]->mIsActivated);
     EXPECT_FALSE(board.mJumpBoardsList[2]->mIsActivated);
+    EXPECT_EQ(color(1), color(0)) << "an active board shows its own colour";
     engine::LogCapture log;
     Info()->mKeyLayoutPinNum.SetVal(5);
     View()->AddPinView();
