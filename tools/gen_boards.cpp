@@ -357,6 +357,145 @@ Json::Value EarnTextTemplate() {
     return root;
 }
 
+// ---- The drop game's area (local to its root, which sits 2.3 above the factory origin) ----
+
+constexpr int kZones = 5;
+constexpr double kZoneStep = 7.2;
+constexpr double kZoneY = -33.0;
+constexpr double kAreaHalfWidth = 18.0;
+constexpr double kFloorTop = -36.0;
+constexpr double kDoorY = 22.0;
+constexpr double kHopperHalfWidth = 6.0;
+constexpr double kDoorSlide = 6.0;
+constexpr double kDoorSeconds = 0.5;
+constexpr int kPegRows = 15;
+constexpr double kPegTopY = 18.0;
+constexpr double kPegRowStep = 3.0;
+constexpr double kPegStep = 3.6;
+// Grey for the zone that pays nothing, then warmer as the multiplier grows.
+const char* const kZoneColors[kZones] = {"#9A9A9A", "#7BD389", "#4DA8FF", "#B05CFF", "#FFB627"};
+constexpr const char* kPegColor = "#5A6B7A";
+constexpr const char* kDoorColor = "#FF7A5C";
+
+// A peg is a box turned 45 degrees: a ball never comes to rest on its point.
+Json::Value PegNode(int row, int k, double x, double y) {
+    Json::Value n = Node("Peg_" + std::to_string(row) + "_" + std::to_string(k), x, y, 0);
+    n["transform"]["euler"] = Vec(0, 0, 45);
+    n["components"].append(Box(0.5, 0.5, kWallZ, false));
+    n["components"].append(Visual("Box", kPegColor, Vec(0.5, 0.5, 1.0)));
+    return n;
+}
+
+Json::Value PegsNode() {
+    Json::Value pegs = Node("Pegs");
+    for (int row = 0; row < kPegRows; ++row) {
+        const bool shifted = row % 2 == 1;
+        const double y = kPegTopY - kPegRowStep * row;
+        const int count = shifted ? 9 : 10;
+        for (int k = 0; k < count; ++k)
+            AddChild(pegs, PegNode(row, k, -16.2 + (shifted ? 1.8 : 0.0) + kPegStep * k, y));
+    }
+    return pegs;
+}
+
+// "x<k>" label: k pips on the zone's back panel (a dash for the zone that pays nothing).
+Json::Value ZoneLabel(int k) {
+    Json::Value label = Node("x" + std::to_string(k), 0, 1.5, 1.0);
+    if (k == 0) {
+        label["components"].append(Visual("Box", "#4A4A4A", Vec(1.6, 0.4, 0.2)));
+        return label;
+    }
+    for (int i = 0; i < k; ++i) {
+        Json::Value pip = Node("Pip" + std::to_string(i), (i - (k - 1) / 2.0) * 1.1, 0, 0);
+        pip["components"].append(Visual("Sphere", "#FFFFFF", Vec(0.7, 0.7, 0.7)));
+        AddChild(label, pip);
+    }
+    return label;
+}
+
+Json::Value ZoneNode(int k) {
+    Json::Value zone = Node("Zone" + std::to_string(k), (k - 2) * kZoneStep, kZoneY, 0);
+    zone["tag"] = "Buff" + std::to_string(k);
+    zone["components"].append(Box(7, 6, 2, true));
+    Json::Value panel = Node("Panel", 0, 0, 1.2);
+    panel["components"].append(Visual("Box", kZoneColors[k], Vec(7, 6, 0.2)));
+    AddChild(zone, panel);
+    AddChild(zone, ZoneLabel(k));
+    return zone;
+}
+
+// Two flaps under the hopper that slide apart; both clips start from the closed pose.
+Json::Value DoorNode() {
+    Json::Value door = Node("Door", 0, kDoorY - 0.2, 0);
+    const double half = kHopperHalfWidth / 2;
+    for (int side = 0; side < 2; ++side) {
+        const double dir = side == 0 ? -1 : 1;
+        Json::Value flap = Node(side == 0 ? "DoorL" : "DoorR", dir * half, 0, 0);
+        flap["components"].append(Box(kHopperHalfWidth, 0.4, kWallZ, false));
+        flap["components"].append(Visual("Box", kDoorColor, Vec(kHopperHalfWidth, 0.4, 1.2)));
+        AddChild(door, flap);
+    }
+    Json::Value anim;
+    anim["type"] = "Animation";
+    const char* const clips[2] = {"DeputyDoorOpen", "DeputyDoorClose"};
+    for (int c = 0; c < 2; ++c) {
+        const std::string clip = "clip" + std::to_string(c);
+        anim[clip] = clips[c];
+        anim[clip + ".length"] = kDoorSeconds;
+        for (int side = 0; side < 2; ++side) {
+            const double dir = side == 0 ? -1 : 1;
+            const std::string curve = clip + ".curve" + std::to_string(side);
+            const double closed = dir * half;
+            const double open = dir * (half + kDoorSlide);
+            anim[curve + ".path"] = side == 0 ? "DoorL" : "DoorR";
+            anim[curve + ".property"] = "LocalPosition";
+            anim[curve + ".key0"] = Vec(c == 0 ? closed : open, 0, 0);
+            anim[curve + ".key1"] = Vec(c == 0 ? open : closed, 0, 0);
+        }
+    }
+    door["components"].append(anim);
+    return door;
+}
+
+Json::Value DeputyLayoutTemplate() {
+    Json::Value root = Node("DeputyLayout");
+    Json::Value area;
+    area["type"] = "DeputyLayout";
+    area["mHeroBornPos"] = "@HeroBornPos";
+    area["mDoorAni"] = "@Door";
+    area["mOpenAniName"] = "DeputyDoorOpen";
+    area["mCloseAniName"] = "DeputyDoorClose";
+    area["mGround"] = "@Ground";
+    area["mBuffArea"] = "@BuffArea";
+    root["components"].append(area);
+    AddChild(root, Node("HeroBornPos", 0, 27, 0));
+    Json::Value hopper = Node("Hopper");
+    AddChild(hopper, Slab("HopperL", -kHopperHalfWidth - 0.4, -kHopperHalfWidth, kDoorY, 32));
+    AddChild(hopper, Slab("HopperR", kHopperHalfWidth, kHopperHalfWidth + 0.4, kDoorY, 32));
+    AddChild(root, hopper);
+    AddChild(root, DoorNode());
+    AddChild(root, PegsNode());
+    AddChild(root, Slab("WallL", -kAreaHalfWidth - 0.5, -kAreaHalfWidth, -37, 34));
+    AddChild(root, Slab("WallR", kAreaHalfWidth, kAreaHalfWidth + 0.5, -37, 34));
+    Json::Value zones = Node("BuffArea");
+    for (int k = 0; k < kZones; ++k)
+        AddChild(zones, ZoneNode(k));
+    AddChild(root, zones);
+    // Outside BuffArea, so shuffling the zones leaves the walls between them in place.
+    Json::Value dividers = Node("Dividers");
+    for (int i = 0; i < kZones - 1; ++i) {
+        const double x = (i - 1.5) * kZoneStep;
+        AddChild(dividers, Slab("Divider" + std::to_string(i), x - 0.1, x + 0.1, kFloorTop, -30));
+    }
+    AddChild(root, dividers);
+    // Named like the board's landing floor but not tagged so: a ball touching it must not rise.
+    AddChild(root, Slab("Ground", -kAreaHalfWidth, kAreaHalfWidth, -37, kFloorTop));
+    Json::Value back = Node("Backdrop", 0, -1.5, 3.0);
+    back["components"].append(Visual("Box", kBackdropColors[0], Vec(37, 72, 0.4)));
+    AddChild(root, back);
+    return root;
+}
+
 bool Write(const fs::path& dir, const std::string& folder, const Json::Value& tree) {
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "  ";
@@ -387,6 +526,7 @@ int main(int argc, char** argv) {
             ok = Write(dir, "ShowHero", ShowHeroTemplate(type, level)) && ok;
         }
     }
+    ok = Write(dir, "Layout", DeputyLayoutTemplate()) && ok;
     ok = Write(dir, "Particle", EarnTextTemplate()) && ok;
     ok = Write(dir, "FX", Node("FX_PinActivate")) && ok;
     ok = Write(dir, "FX", Node("FX_PinBorn")) && ok;

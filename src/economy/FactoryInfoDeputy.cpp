@@ -34,8 +34,9 @@ int FactoryInfo::GetHeroCompletionTimes(int level) const {
     return counts[level - 1];
 }
 
+// A round drawn on an earlier visit and never settled still holds level keys and price observers.
 void FactoryInfo::EnterDeputyGamePlay() {
-    mDeputyHeroList.clear();
+    ClearDeputyHeroInfo();
     MetaSeams::EnterDeputyArea();
     mEnterExtraGameTimes.SetVal(mEnterExtraGameTimes.Val() + 1);
 }

@@ -47,6 +47,7 @@ void MetaSeams::Reset() {
     sOpenNewFloorWindow = nullptr;
     sEnterDeputyArea = nullptr;
     sCreateDeputyHeroViews = nullptr;
+    sSetFlyEnabled = nullptr;
     sSetFlyAddHeroCheck = nullptr;
     KeptFlyCheck() = nullptr;
 }

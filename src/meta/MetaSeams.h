@@ -22,6 +22,7 @@ public:
     /// The factory view's deputy area: entering it and creating the round's hero views.
     static inline std::function<void()> sEnterDeputyArea;
     static inline std::function<void()> sCreateDeputyHeroViews;
+    static inline std::function<void(bool)> sSetFlyEnabled;
     /// Handed the factory registry's "may a hero be added now" test (installed by the flying rewards).
     static inline std::function<void(std::function<bool()>)> sSetFlyAddHeroCheck;
 

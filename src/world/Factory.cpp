@@ -56,6 +56,7 @@ void Factory::SetData(FactoryInfo* factoryInfo) {
     if (!GameLaunch::HasInstance() || GameLaunch::Instance()->mIsFarAwayCameraWhenUpgrade) AdjustCamera();
     if (registry) registry->ApplyCoinCarryOver();
     RebuildMergePosList();
+    InstallDeputySeams(true);
     // A sideways drag turns the factory on screen.
     if (UserDrag::HasInstance())
         UserDrag::Instance()->SetRotateFactory([this](float angle) { RotateFactory(angle); });
@@ -149,26 +150,27 @@ void Factory::LogicUpdate() {
     mFinishedAnims.clear();
     for (auto& [id, hero] : mHeros)
         hero->LogicUpdate();
-    if (mIsReadySettlement && IsDeputyRoundAtRest()) RunDeputySettlement();
-}
-
-bool Factory::IsDeputyRoundAtRest() const {
-    for (const Hero* hero : mDeputyHeroes)
-        if (!hero->IsRigidbodyStop()) return false;
-    return true;
-}
-
-// The drop game's round is settled by the deputy area; the main board only raises the flag.
-void Factory::RunDeputySettlement() {
-    mIsReadySettlement = false;
+    if (mIsReadySettlement && IsDeputyRoundAtRest()) SettlementIncome();
 }
 
 void Factory::ClearData() {
     engine::Log::Info("BaseFactory ClearData FactoryID " +
                       std::to_string(mFacInfo ? mFacInfo->RefFactoryID() : 0) + " mHeros " +
                       std::to_string(mHeros.size()));
+    if (mDeputyLayout) {
+        ClearDeputyArea();
+        EnableWorldControls(true);
+    }
+    InstallDeputySeams(false);
     mFacInfo = nullptr;
     if (UserDrag::HasInstance()) UserDrag::Instance()->SetRotateFactory({});
+    ClearMainBoard();
+    RecycleNumEffects();
+    mIsReadySettlement = false;
+    RecycleWorld(&gameObject());
+}
+
+void Factory::ClearMainBoard() {
     ClearAllHeroes();
     ClearEarnTexts();
     ClearMergeAnims();
@@ -178,9 +180,6 @@ void Factory::ClearData() {
     old.swap(mNeedClearLayouts);
     for (Layout* layout : old)
         layout->ClearData();
-    RecycleNumEffects();
-    mIsReadySettlement = false;
-    RecycleWorld(&gameObject());
 }
 
 void Factory::RecycleNumEffects() {

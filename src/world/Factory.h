@@ -17,6 +17,7 @@ class Transform;
 
 namespace Kiln {
 
+class DeputyLayout;
 class FactoryInfo;
 class Hero;
 class HeroInfo;
@@ -69,12 +70,22 @@ public:
     void MoveCameraAfterUpgrade(int level);
     void StopCameraMove();
 
-    // The drop game is built elsewhere; the main board only reports into it.
+    // ---- The drop game (FactoryDeputy.cpp) ----
+    void EnterDeputyGamePlay();
+    void CreateDeputyLayoutView();
+    void SwitchCameraAngle(bool isMain);
+    void CreateDeputyHeros();
+    Hero* GenDeputyHero(HeroInfo* heroInfo);
+    void OpenTheDoor();
+    void SettlementIncome();
+    void ShowEarnInDeputy(const engine::Vec3& pos, double gain);
+    void EnterMainGamePlay();
+    /// A ball reached a zone: the round settles once every ball has come to rest.
     void MarkDeputyReady() { mIsReadySettlement = true; }
     bool IsDeputyRoundAtRest() const;
-    void RunDeputySettlement();
 
     void LoadFields(const engine::FieldReader& fields) override;
+    void OnDestroy() override { InstallDeputySeams(false); }
 
     engine::Transform* mMergeBallPos = nullptr;
     engine::GameObject* mMergeEffect = nullptr;
@@ -89,7 +100,7 @@ public:
     std::vector<IFlyTxtChild*> earnProxyList;
     std::vector<std::unique_ptr<MergeAnimProxy>> mMergeAnims;
     std::vector<Layout*> mNeedClearLayouts;
-    engine::GameObject* mDeputyLayout = nullptr;
+    DeputyLayout* mDeputyLayout = nullptr;
     std::vector<Hero*> mDeputyHeroes;
     bool mIsReadySettlement = false;
     ViewFraming mCamera;
@@ -100,6 +111,14 @@ private:
     void RebuildMergePosList();
     void FinishMerge(MergeAnimProxy* anim, int newHeroID, std::vector<Hero*> views);
     void ClearEarnTexts();
+    /// Drops the main board with its balls, texts and merges (the drop game replaces them).
+    void ClearMainBoard();
+    /// Releases the area, its balls and the round's model heroes; nothing is paid.
+    void ClearDeputyArea();
+    /// Dragging and flying rewards are off while the drop game is shown.
+    static void EnableWorldControls(bool enable);
+    /// Lets the model reach this view's drop game.
+    void InstallDeputySeams(bool install);
     void ClearMergeAnims();
     void RecycleNumEffects();
     engine::Routine ClearOldLayoutsAtEndOfFrame();

@@ -85,16 +85,6 @@ void Hero::SetupMain(bool isFromMerge) {
     }
 }
 
-// A ball of a drop round starts at x0: one that rests outside every zone pays nothing.
-void Hero::SetupDeputy() {
-    SetBody(true, false);
-    if (mRigidbody) mRigidbody->constraints = engine::RigidbodyConstraints::FreezePositionZ;
-    mTrailOn = false;
-    mIncomeMul = 0.f;
-    if (mHeroInfo) mHeroInfo->mCanMerge = false;
-    mHeroState = HeroState::InDeputy;
-}
-
 void Hero::LogicUpdate() {
     if (!mHeroInfo || !mFacLayout) return;
     const float dt = engine::Time::DeltaTime();

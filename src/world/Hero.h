@@ -75,6 +75,9 @@ public:
 private:
     void SetupMain(bool isFromMerge);
     void SetupDeputy();
+    /// A multiplier zone touched in the drop game.
+    void EnterZone(const engine::GameObject& zone);
+    engine::Routine ClearDataLater();
     /// One state step; true when the machine moved on and the next state runs in this frame.
     bool StepPipe(float dt, float s);
     bool StepStairs(float dt);

@@ -20,12 +20,6 @@ namespace Kiln {
 namespace {
 constexpr float kStopSqrSpeed = 0.2f;
 constexpr int kPhysicsOncePerBoardLevel = 8;
-
-int BuffIndex(std::string_view tag) {
-    if (tag.size() != 5 || tag.substr(0, 4) != "Buff") return -1;
-    const char digit = tag[4];
-    return digit >= '0' && digit <= '4' ? digit - '0' : -1;
-}
 }  // namespace
 
 void Hero::OnTriggerEnter(engine::Collider& other) {
@@ -36,10 +30,7 @@ void Hero::OnTriggerEnter(engine::Collider& other) {
     } else if (go.CompareTag("TriggerFloor")) {
         CatchFloor();
     } else if (mHeroState == HeroState::InDeputy) {
-        const int buff = BuffIndex(go.tag);
-        if (buff < 0) return;
-        mIncomeMul = static_cast<float>(buff);
-        if (mFactory) mFactory->MarkDeputyReady();
+        EnterZone(go);
     }
 }
 
@@ -171,13 +162,6 @@ void Hero::ClearData() {
     mJumpBoardList.clear();
     StopAllRoutines();
     RecycleWorld(&gameObject());
-}
-
-// The drop game's settlement belongs to the deputy area, which pays through its own round.
-void Hero::SettlementIncome() {}
-
-void Hero::ReachBottom() {
-    if (mFactory) mFactory->MarkDeputyReady();
 }
 
 void Hero::PlayTrigger(int heroID) {

@@ -2,7 +2,9 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/render/RenderComponents.h"
+#include "world/AuthoredAnimation.h"
 #include "world/AuthoredPhysics.h"
+#include "world/DeputyLayout.h"
 #include "world/Factory.h"
 #include "world/FxEarnProxy.h"
 #include "world/Hero.h"
@@ -20,6 +22,8 @@ void RegisterWorldComponents() {
     ComponentRegistry::Register<AuthoredSplineFollower>("SplineFollower");
     ComponentRegistry::Register<Factory>("Factory");
     ComponentRegistry::Register<Layout>("Layout");
+    ComponentRegistry::Register<DeputyLayout>("DeputyLayout");
+    ComponentRegistry::Register<AuthoredAnimation>("Animation");
     ComponentRegistry::Register<JumpBoard>("JumpBoard");
     ComponentRegistry::Register<Hero>("Hero");
     ComponentRegistry::Register<FxEarnProxy>("FxEarnProxy");

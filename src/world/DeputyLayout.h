@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Animation;
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace Kiln {
+
+class Factory;
+
+/// The drop game's area: a hopper closed by a door, a peg field and five multiplier zones on a
+/// floor. The balls of a round are created at the born point and settle in the zones.
+class DeputyLayout : public engine::Component {
+public:
+    void SetData(Factory* factory);
+    /// Gives the zones a new order: each zone, in child order, takes one of their x positions.
+    void ResetBuffArea();
+    void SwitchDoorState(bool isOpen);
+    void SwitchGroundState(bool isEnable);
+    /// Returns the area to the pool with any ball still inside it.
+    void ClearData();
+
+    void LoadFields(const engine::FieldReader& fields) override;
+
+    Factory* mBaseFactory = nullptr;
+    engine::Transform* mHeroBornPos = nullptr;
+    engine::Animation* mDoorAni = nullptr;
+    std::string mOpenAniName = "DeputyDoorOpen";
+    std::string mCloseAniName = "DeputyDoorClose";
+    engine::GameObject* mGround = nullptr;
+    engine::Transform* mBuffArea = nullptr;
+};
+
+}  // namespace Kiln
