@@ -1,15 +1,28 @@
 // One whole headless frame (main loop, physics steps, ball logic) of factory 1 on its full
-// level-8 board, with 20, 100 and 1,000 balls (more than the table allows: the developer switch
-// for unlimited heroes). The balls run a while first (second argument, seconds) to spread over the lap.
+// level-8 board, with 20 balls (the table's count) and 100, 1,000 and 10,000 (the developer switch
+// for unlimited heroes). The balls start spread evenly over the stairs path and run a while
+// (second argument, seconds) so they are found in every part of the lap, the drop included.
+// Counters: heap allocations per frame and the balls in each part of the lap when timing ended.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <sstream>
+
 #include "../tests/fixtures/GameHarness.h"
+#include "AllocationCounter.h"
+#include "app/AutoPlayer.h"
+#include "engine/path/SplineFollower.h"
+#include "launch/Init.h"
 #include "world/Factory.h"
 #include "world/GameViewMgr.h"
+#include "world/Hero.h"
+#include "world/Layout.h"
 
 namespace {
 
-void ShowBoard(Kiln::test::GameHarness& game, int heroes) {
+using Kiln::test::GameHarness;
+
+Kiln::Factory* ShowBoard(GameHarness& game, int heroes) {
     using namespace Kiln;
     FactoryInfo* info = FactoryDataMgr::Instance()->CurFactoryInfo();
     info->DebugInfiniteHeroNum = true;
@@ -21,23 +34,92 @@ void ShowBoard(Kiln::test::GameHarness& game, int heroes) {
     auto* mgr = game.launch()->gameObject().GetComponent<GameViewMgr>();
     mgr->mCurFacView->ClearData();
     mgr->mCurFacView = mgr->CreateView(info);
+    return mgr->mCurFacView;
+}
+
+// The loaded scene puts all but four balls near the path start; a steady board has them all over.
+void SpreadOverStairs(Kiln::Factory& factory) {
+    const float count = static_cast<float>(factory.mHeros.size());
+    float index = 0.f;
+    for (auto& [id, hero] : factory.mHeros) {
+        hero->mSplineController->SetSpline(factory.mLayout->mCurvySpline);
+        hero->mSplineController->SetPosition(index++ / count);
+        hero->mSplineController->SetSpeed(hero->mHeroInfo->mFastSplineSpeed());
+        hero->mSplineController->Apply();
+        hero->mLastPosY = hero->transform().position().y;
+        hero->mHeroState = Kiln::HeroState::Stair_Spline;
+    }
+}
+
+void CountStates(benchmark::State& state, const Kiln::Factory& factory) {
+    double pipe = 0, stairs = 0, drop = 0, lift = 0;
+    for (const auto& [id, hero] : factory.mHeros) {
+        switch (hero->mHeroState) {
+            case Kiln::HeroState::Pipe:
+                ++pipe;
+                break;
+            case Kiln::HeroState::Stair_Spline:
+                ++stairs;
+                break;
+            case Kiln::HeroState::Stair_Physics:
+                ++drop;
+                break;
+            default:
+                ++lift;
+                break;
+        }
+    }
+    state.counters["pipe"] = pipe;
+    state.counters["stairs"] = stairs;
+    state.counters["drop"] = drop;
+    state.counters["rise+return"] = lift;
 }
 
 void BM_WorldFrame(benchmark::State& state) {
     engine::Log::SetEchoToStderr(false);
-    Kiln::test::GameHarness game;
-    game.Launch();
-    game.RunUntilReady();
-    ShowBoard(game, static_cast<int>(state.range(0)));
-    game.RunSeconds(state.range(1));
-    for (auto _ : state)
-        game.engine().RunFrame(Kiln::test::GameHarness::kDt);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    {
+        GameHarness game;
+        game.Launch();
+        game.RunUntilReady();
+        Kiln::Factory* factory = ShowBoard(game, static_cast<int>(state.range(0)));
+        SpreadOverStairs(*factory);
+        game.RunSeconds(static_cast<double>(state.range(1)));
+        const std::size_t allocs = kiln_bench::AllocationCount();
+        for (auto _ : state)
+            game.engine().RunFrame(GameHarness::kDt);
+        const double frames = static_cast<double>(state.iterations());
+        state.counters["allocs/frame"] = static_cast<double>(kiln_bench::AllocationCount() - allocs) / frames;
+        state.SetItemsProcessed(state.iterations() * state.range(0));
+        CountStates(state, *factory);
+    }
     engine::Log::SetEchoToStderr(true);
 }
-BENCHMARK(BM_WorldFrame)->Args({20, 10})->Args({100, 10})->Unit(benchmark::kMicrosecond);
-// A thousand balls cannot spread on a 131-unit path: they overlap, and the pairs grow with the
-// square of the count. Short warm-up, few frames.
-BENCHMARK(BM_WorldFrame)->Args({1000, 1})->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorldFrame)->Args({20, 20})->Args({100, 20})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldFrame)->Args({1000, 20})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorldFrame)->Args({10000, 5})->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// The headless player on a fresh save, as `kiln --headless --autoplay` runs it at 1/60 s frames.
+// Counter: game seconds per wall second.
+void BM_Autoplay(benchmark::State& state) {
+    engine::Log::SetEchoToStderr(false);
+    const double seconds = static_cast<double>(state.range(0));
+    double wall = 0;
+    for (auto _ : state) {
+        Brisk::Init::OnBeforeSceneLoadRuntimeMethod();
+        GameHarness game;
+        game.Launch();
+        std::ostringstream out;
+        kiln_app::AutoPlayer player(out);
+        game.engine().AddStageHook(engine::FrameStage::Tweens, [&player] { player.Update(); });
+        game.RunUntilReady();
+        const auto start = std::chrono::steady_clock::now();
+        game.RunSeconds(seconds);
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        benchmark::DoNotOptimize(player.EarnedTotal());
+    }
+    state.counters["game_s/wall_s"] = seconds * static_cast<double>(state.iterations()) / wall;
+    engine::Log::SetEchoToStderr(true);
+}
+BENCHMARK(BM_Autoplay)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "world/Hero.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "economy/FactoryInfo.h"
 #include "economy/HeroInfo.h"
@@ -29,6 +30,8 @@ constexpr float kLaunchImpulse = 10.f;
 constexpr float kReturnSpeedFactor = 0.75f;
 constexpr float kTrailReEnableDelay = 0.1f;
 constexpr const char* kFlashClip = "BallFlash";
+// Balls space themselves (see SpaceCrowd), so physics skips their trigger pairs.
+constexpr std::uint8_t kBallTriggerGroup = 1;
 }  // namespace
 
 void Hero::LoadFields(const engine::FieldReader& fields) {
@@ -39,6 +42,7 @@ void Hero::LoadFields(const engine::FieldReader& fields) {
 void Hero::Awake() {
     mRigidbody = gameObject().GetComponent<engine::Rigidbody>();
     mCollider = gameObject().GetComponent<engine::Collider>();
+    if (mCollider) mCollider->triggerGroup = kBallTriggerGroup;
     mSplineController = gameObject().GetComponent<engine::SplineFollower>();
 }
 
@@ -87,6 +91,7 @@ void Hero::SetupMain(bool isFromMerge) {
 
 void Hero::LogicUpdate() {
     if (!mHeroInfo || !mFacLayout) return;
+    SpaceCrowd();
     const float dt = engine::Time::DeltaTime();
     const float s = mHeroInfo->SpeedMulti();
     bool next = true;

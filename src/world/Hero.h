@@ -46,6 +46,8 @@ public:
     void Awake() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerStay(engine::Collider& other) override;
+    /// The front-ball rule for a ball `hero` that touches this one.
+    void ConsiderFront(Hero& hero);
     void OnCollisionEnter(const engine::Collision& collision) override;
 
     Factory* mFactory = nullptr;
@@ -86,6 +88,8 @@ private:
     void StepReturnStart();
     void StepReturnBorn(float dt, float s);
     void StepCoolDown(float dt);
+    /// Once a frame for the whole board: shows each ball the one directly ahead.
+    void SpaceCrowd();
     void AdjustStairSpeed(float dt);
     void EndStairs();
     void EnterStairs(float speed);

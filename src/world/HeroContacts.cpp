@@ -1,11 +1,15 @@
-#include <string_view>
+#include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "economy/FactoryInfo.h"
 #include "economy/HeroInfo.h"
 #include "engine/anim/Animation.h"
+#include "engine/core/Time.h"
 #include "engine/path/SplineFollower.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/ContactTracker.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "world/Factory.h"
@@ -20,6 +24,84 @@ namespace Kiln {
 namespace {
 constexpr float kStopSqrSpeed = 0.2f;
 constexpr int kPhysicsOncePerBoardLevel = 8;
+
+// Two balls of radius 0.5 whose trigger colliders would touch.
+constexpr float kTouchDistance = 1.f + engine::ContactTracker::kContactOffset;
+
+struct Placed {
+    Hero* hero;
+    engine::Vec3 pos;
+    float key;  // pipe: height; stairs: path position
+};
+
+// Reused from frame to frame: a steady frame allocates nothing.
+struct Crowd {
+    const Factory* factory = nullptr;
+    std::int64_t frame = -1;
+    std::vector<Placed> pipe, stairs, others;
+};
+
+Crowd& SharedCrowd() {
+    static Crowd crowd;
+    return crowd;
+}
+
+bool Touching(const Placed& a, const Placed& b) {
+    const engine::Vec3 d = a.pos - b.pos;
+    return glm::dot(d, d) < kTouchDistance * kTouchDistance;
+}
+
+// The ball off the pipe nearest to `ball` among those touching it, or nullptr.
+Hero* NearestTouching(const Placed& ball, const std::vector<Placed>& others) {
+    Hero* nearest = nullptr;
+    float best = kTouchDistance * kTouchDistance;
+    for (const Placed& other : others) {
+        const engine::Vec3 d = other.pos - ball.pos;
+        const float sqr = glm::dot(d, d);
+        if (sqr < best) best = sqr, nearest = other.hero;
+    }
+    return nearest;
+}
+
+void Collect(const Factory& factory, Crowd& crowd) {
+    crowd.pipe.clear();
+    crowd.stairs.clear();
+    crowd.others.clear();
+    for (const auto& [id, hero] : factory.mHeros) {
+        if (!hero->mHeroInfo || hero->mHeroState == HeroState::None) continue;
+        const engine::Vec3 pos = hero->transform().position();
+        if (hero->mHeroState == HeroState::Pipe) {
+            crowd.pipe.push_back({hero, pos, pos.y});
+            continue;
+        }
+        if (hero->mHeroState == HeroState::Stair_Spline)
+            crowd.stairs.push_back({hero, pos, hero->mSplinePos()});
+        crowd.others.push_back({hero, pos, 0.f});
+    }
+}
+
+void ShowAhead(Hero& ball, Hero* ahead) {
+    if (ahead)
+        ball.ConsiderFront(*ahead);
+    else
+        ball.mFrontHero = nullptr;
+}
+
+// Keeps of the balls off the pipe those that could touch a queued one.
+void KeepNearPipe(Crowd& crowd) {
+    if (crowd.pipe.empty()) {
+        crowd.others.clear();
+        return;
+    }
+    engine::Vec3 lo = crowd.pipe.front().pos, hi = lo;
+    for (const Placed& ball : crowd.pipe)
+        lo = glm::min(lo, ball.pos), hi = glm::max(hi, ball.pos);
+    lo -= engine::Vec3(kTouchDistance);
+    hi += engine::Vec3(kTouchDistance);
+    std::erase_if(crowd.others, [&lo, &hi](const Placed& b) {
+        return glm::any(glm::lessThan(b.pos, lo)) || glm::any(glm::greaterThan(b.pos, hi));
+    });
+}
 }  // namespace
 
 void Hero::OnTriggerEnter(engine::Collider& other) {
@@ -59,21 +141,26 @@ void Hero::CatchFloor() {
 void Hero::OnTriggerStay(engine::Collider& other) {
     if (!other.gameObject().CompareTag("Hero")) return;
     auto* hero = other.gameObject().GetComponent<Hero>();
-    if (!hero || hero == this || !hero->mHeroInfo) return;
+    if (hero && hero != this && hero->mHeroInfo) ConsiderFront(*hero);
+}
+
+// The rule of a touching ball: it is the one ahead if it is further down the pipe (or off the
+// pipe altogether), or further along the stairs path; on the stairs any other touch clears it.
+void Hero::ConsiderFront(Hero& hero) {
     if (mHeroState == HeroState::Pipe) {
-        if (hero->mHeroState != HeroState::Pipe) {
-            mFrontHero = hero;
+        if (hero.mHeroState != HeroState::Pipe) {
+            mFrontHero = &hero;
             return;
         }
         const float mine = transform().position().y;
-        const float theirs = hero->transform().position().y;
-        if (theirs < mine || (theirs == mine && hero->mHeroID > mHeroID)) mFrontHero = hero;
+        const float theirs = hero.transform().position().y;
+        if (theirs < mine || (theirs == mine && hero.mHeroID > mHeroID)) mFrontHero = &hero;
     } else if (mHeroState == HeroState::Stair_Spline) {
-        const bool onStairs = hero->mHeroState == HeroState::Stair_Spline;
+        const bool onStairs = hero.mHeroState == HeroState::Stair_Spline;
         const float mine = mSplinePos();
-        const float theirs = hero->mSplinePos();
-        const bool ahead = theirs > mine || (theirs == mine && hero->mHeroID > mHeroID);
-        mFrontHero = onStairs && ahead ? hero : nullptr;
+        const float theirs = hero.mSplinePos();
+        const bool ahead = theirs > mine || (theirs == mine && hero.mHeroID > mHeroID);
+        mFrontHero = onStairs && ahead ? &hero : nullptr;
     }
 }
 
@@ -95,6 +182,37 @@ void Hero::Land() {
         return;
     }
     mHeroState = HeroState::Rise;
+}
+
+// Physics leaves out the trigger pairs between balls (a crowd would make them grow with its
+// square). Once a frame each queued or descending ball is shown instead the one ball directly
+// ahead, if it touches: on the stairs the next one along the path, in the pipe the next one down
+// the queue, and for a ball with none of those the nearest touching ball off the pipe. A ball
+// with nothing ahead forgets its front: balls bunched on one spot would otherwise keep waiting
+// for each other in a ring.
+void Hero::SpaceCrowd() {
+    Crowd& crowd = SharedCrowd();
+    if (!mFactory || (crowd.factory == mFactory && crowd.frame == engine::Time::FrameCount())) return;
+    crowd.factory = mFactory;
+    crowd.frame = engine::Time::FrameCount();
+    Collect(*mFactory, crowd);
+    std::sort(crowd.stairs.begin(), crowd.stairs.end(), [](const Placed& a, const Placed& b) {
+        return a.key != b.key ? a.key < b.key : a.hero->mHeroID < b.hero->mHeroID;
+    });
+    for (std::size_t i = 0; i < crowd.stairs.size(); ++i) {
+        const bool next = i + 1 < crowd.stairs.size() && Touching(crowd.stairs[i], crowd.stairs[i + 1]);
+        ShowAhead(*crowd.stairs[i].hero, next ? crowd.stairs[i + 1].hero : nullptr);
+    }
+    // Down the pipe: lower first; at one height the higher id is ahead.
+    std::sort(crowd.pipe.begin(), crowd.pipe.end(), [](const Placed& a, const Placed& b) {
+        return a.key != b.key ? a.key < b.key : a.hero->mHeroID > b.hero->mHeroID;
+    });
+    KeepNearPipe(crowd);
+    for (std::size_t i = 0; i < crowd.pipe.size(); ++i) {
+        const bool next = i > 0 && Touching(crowd.pipe[i], crowd.pipe[i - 1]);
+        ShowAhead(*crowd.pipe[i].hero,
+                  next ? crowd.pipe[i - 1].hero : NearestTouching(crowd.pipe[i], crowd.others));
+    }
 }
 
 bool Hero::IsCloseFrontHero() {

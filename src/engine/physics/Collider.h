@@ -31,6 +31,10 @@ public:
     PhysicMaterial material;
     /// Shape centre in the object's local space (scaled with the transform).
     Vec3 center{0.f};
+    /// Colliders of one non-zero group never make trigger pairs with each other; their solid
+    /// pairs collide as usual. A crowd that keeps its own spacing (balls queued along a path)
+    /// is spared the pairs that grow with its square.
+    std::uint8_t triggerGroup = 0;
 
     /// The body this collider moves with, or nullptr when static. One collider per Rigidbody is
     /// simulated with it; further colliders on that object follow the transform like static ones.
@@ -41,6 +45,10 @@ public:
     Vec3 worldCenter() const;
     /// Creation order of colliders; contact events are delivered sorted by these ids.
     std::uint32_t id() const { return mId; }
+    /// True when `a` and `b` may not touch as triggers (see triggerGroup).
+    static bool QuietPair(const Collider& a, const Collider& b) {
+        return a.triggerGroup != 0 && a.triggerGroup == b.triggerGroup && (a.isTrigger || b.isTrigger);
+    }
 
     void Awake() override;
     void OnEnable() override;

@@ -28,6 +28,37 @@ constexpr int kBodyMask = btBroadphaseProxy::AllFilter;
 constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
 constexpr int kStaticMask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
 
+Collider* ColliderOf(const btCollisionObject* object) {
+    return object ? static_cast<Collider*>(object->getUserPointer()) : nullptr;
+}
+
+bool QuietObjects(const btCollisionObject* x, const btCollisionObject* y) {
+    const Collider* a = ColliderOf(x);
+    const Collider* b = ColliderOf(y);
+    return a && b && Collider::QuietPair(*a, *b);
+}
+
+// Quiet pairs never enter the pair cache while they stay quiet...
+class QuietPairFilter : public btOverlapFilterCallback {
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+            !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+            return false;
+        return !QuietObjects(static_cast<const btCollisionObject*>(p0->m_clientObject),
+                             static_cast<const btCollisionObject*>(p1->m_clientObject));
+    }
+};
+
+// ...and a cached pair that turned quiet (a solid ball became a trigger) skips the narrow phase.
+void QuietAwareNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                            const btDispatcherInfo& info) {
+    if (QuietObjects(static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject),
+                     static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject)))
+        return;
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 // Collects every collider a moved body's shape passes on its way, not only the first.
 class SweepHits : public btCollisionWorld::ConvexResultCallback {
 public:
@@ -35,7 +66,8 @@ public:
         : mSelf(self), mMover(mover), mContacts(contacts) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return proxy->m_clientObject != &mSelf && ConvexResultCallback::needsCollision(proxy);
+        return proxy->m_clientObject != &mSelf && ConvexResultCallback::needsCollision(proxy) &&
+               !QuietObjects(&mSelf, static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& hit, bool) override {
         // Touching at the start pose was already the previous step's contact.
@@ -65,8 +97,11 @@ struct BulletWorld {
         mBoxSphere.m_swapped = true;
         dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &mSphereBox);
         dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &mBoxSphere);
+        dispatcher.setNearCallback(&QuietAwareNearCallback);
+        broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&quietFilter);
         world.setGravity(btVector3(0.f, 0.f, 0.f));  // gravity is per body
     }
+    QuietPairFilter quietFilter;
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;

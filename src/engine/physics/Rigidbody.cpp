@@ -238,6 +238,11 @@ void Rigidbody::SyncBefore() {
 
 void Rigidbody::SyncAfter() {
     if (mApplied.kinematic || !mBody->isActive()) return;
+    // Nothing pushes a trigger: at rest it stays where code put it, and writing Bullet's copy
+    // back would only cost the transform math (and round the rotation).
+    if (!mBody->hasContactResponse() && mBody->getLinearVelocity().isZero() &&
+        mBody->getAngularVelocity().isZero())
+        return;
     const btTransform& pose = mBody->getWorldTransform();
     const Quat rotation = bullet::ToQuat(pose.getRotation());
     Transform& t = transform();
