@@ -24,6 +24,7 @@
 #include "platform/PlatformManager.h"
 #include "ui/WindowMgr.h"
 #include "world/CameraMgr.h"
+#include "world/FlashTxtMgr.h"
 
 namespace Brisk {
 
@@ -119,7 +120,10 @@ void LaunchBase::InitLogic() {
     if (mEnableMoreAd) SkipManager("AdTriggerMgr");
     CoinMgr::Create();
     PlayTimeMgr::Create();
-    if (mEnableFlashTxt) SkipManager("FlashTxtMgr");
+    if (mEnableFlashTxt) {
+        FlashTxtMgr::Create();
+        SkipManager("FlashTxtWindow");
+    }
     OnInitLogic();
     SkipManager("DebugMgr");
     if (mEnableOffline) OfflineMgr::Instance()->OnPause(false);
@@ -146,6 +150,7 @@ void LaunchBase::FrameUpdate() {
     if (!inited) return;
     if (mIsUpdateDataMgr) DataMgr::Instance()->LogicUpdate();
     if (mIsUpdateOtherMgr) {
+        if (mEnableFlashTxt) FlashTxtMgr::Instance()->LogicUpdate();
         CoinMgr::Instance()->LogicUpdate();
         PlayTimeMgr::Instance()->LogicUpdate();
         WindowMgr::Instance().LogicUpdate();
