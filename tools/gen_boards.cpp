@@ -1,4 +1,4 @@
-// Writes the world's scene templates (factories, boards, balls, show models, texts, effects) from
+// Writes the world's scene templates (factories, boards, balls, show models, the flat text) from
 // the compact board description below. Usage: gen_boards <templates dir>.
 #include <json/json.h>
 
@@ -528,8 +528,6 @@ int main(int argc, char** argv) {
     }
     ok = Write(dir, "Layout", DeputyLayoutTemplate()) && ok;
     ok = Write(dir, "Particle", EarnTextTemplate()) && ok;
-    ok = Write(dir, "FX", Node("FX_PinActivate")) && ok;
-    ok = Write(dir, "FX", Node("FX_PinBorn")) && ok;
     if (!ok) std::cerr << "gen_boards: could not write every template under " << dir << "\n";
     return ok ? 0 : 1;
 }

@@ -25,6 +25,7 @@
 #include "ui/UIRootTwoD.h"
 #include "ui/WindowMgr.h"
 #include "world/CameraMgr.h"
+#include "world/FlashTxtMgr.h"
 
 namespace Brisk {
 
@@ -123,7 +124,10 @@ void LaunchBase::InitLogic() {
     if (mEnableMoreAd) SkipManager("AdTriggerMgr");
     CoinMgr::Create();
     PlayTimeMgr::Create();
-    if (mEnableFlashTxt) SkipManager("FlashTxtMgr");
+    if (mEnableFlashTxt) {
+        FlashTxtMgr::Create();
+        SkipManager("FlashTxtWindow");
+    }
     OnInitLogic();
     SkipManager("DebugMgr");
     if (mEnableOffline) OfflineMgr::Instance()->OnPause(false);
@@ -150,6 +154,7 @@ void LaunchBase::FrameUpdate() {
     if (!inited) return;
     if (mIsUpdateDataMgr) DataMgr::Instance()->LogicUpdate();
     if (mIsUpdateOtherMgr) {
+        if (mEnableFlashTxt) FlashTxtMgr::Instance()->LogicUpdate();
         CoinMgr::Instance()->LogicUpdate();
         PlayTimeMgr::Instance()->LogicUpdate();
         WindowMgr::Instance().LogicUpdate();

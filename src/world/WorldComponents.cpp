@@ -10,6 +10,10 @@
 #include "world/Hero.h"
 #include "world/JumpBoard.h"
 #include "world/Layout.h"
+#include "world/ParticleBurst.h"
+#include "world/RotateProxy.h"
+#include "world/Txt3DModule.h"
+#include "world/WaterProxy.h"
 
 namespace Kiln {
 
@@ -27,6 +31,10 @@ void RegisterWorldComponents() {
     ComponentRegistry::Register<JumpBoard>("JumpBoard");
     ComponentRegistry::Register<Hero>("Hero");
     ComponentRegistry::Register<FxEarnProxy>("FxEarnProxy");
+    ComponentRegistry::Register<Txt3DModule>("Txt3DModule");
+    ComponentRegistry::Register<RotateProxy>("RotateProxy");
+    ComponentRegistry::Register<WaterProxy>("WaterProxy");
+    ComponentRegistry::Register<ParticleBurst>("ParticleBurst");
     engine::RegisterRenderComponents();
 }
 
