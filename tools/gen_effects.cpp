@@ -85,7 +85,7 @@ std::vector<Glyph> Glyphs() {
                                      "abcdef",  "abefhi",  "abcdefo", "abefhio", "afhicd", "ajm",    "bcdef",
                                      "efnl",    "bcefno",  "klno",    "klm",     "adln"};
     for (int i = 0; i < 26; ++i)
-        glyphs.push_back({std::string(1, static_cast<char>('a' + i)), letters[i]});
+        glyphs.push_back({std::string("small_") + static_cast<char>('a' + i), letters[i]});
     return glyphs;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "ui/UiWindowComponents.h"
 #include "ui/WindowMgr.h"
+#include "world/FlashTxtMgr.h"
 #include "world/GameViewMgr.h"
 #include "world/UserDrag.h"
 #include "world/WorldComponents.h"
@@ -52,6 +53,7 @@ void GameLaunch::ReleaseManagers() {
     PlayTimeMgr::DestroyInstance();
     CoinMgr::DestroyInstance();
     OfflineMgr::DestroyInstance();
+    FlashTxtMgr::DestroyInstance();
 }
 
 std::string GameLaunch::CheckContent() {

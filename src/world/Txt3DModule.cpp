@@ -17,8 +17,12 @@ constexpr float kShiftPerChar = 1.5f;
 constexpr float kWidestChar = 3.f;
 }  // namespace
 
+// Template names are looked up without regard to case, so the small letters of the long number
+// symbols ("aa", "ab", ...) need names that cannot meet "B", "K", "M" and "T".
 std::string Txt3DModule::ModelName(char ch) {
-    return ch == '.' ? std::string("dot") : std::string(1, ch);
+    if (ch == '.') return "dot";
+    if (ch >= 'a' && ch <= 'z') return std::string("small_") + ch;
+    return std::string(1, ch);
 }
 
 float Txt3DModule::CharWidth(char ch) {

@@ -77,6 +77,11 @@ TEST_F(EffectsTest, ThreeDTextLaysOutItsCharactersByWidth) {
         {1.5, true, "+", {"+", "1", "dot", "5"}, {-4.5f, -1.625f, 0.25f, 2.25f}},
         {12300, false, "+", {"+", "1", "2", "dot", "3", "K"}, {-7.5f, -4.625f, -1.75f, 0.25f, 2.25f, 5.25f}},
         {7, false, "+ ", {"+", "7"}, {-3.f, 1.f}},  // the blank is a gap of 1 without a model
+        {1e15,
+         false,
+         "+",
+         {"+", "1", "small_a", "small_a"},
+         {-4.5f, -1.625f, 1.25f, 4.25f}},  // "aa" must not meet "A"
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pre + std::to_string(c.gain));
