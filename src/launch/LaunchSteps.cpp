@@ -22,6 +22,7 @@
 #include "framework/pool/ObjectPool.h"
 #include "launch/Launch.h"
 #include "platform/PlatformManager.h"
+#include "ui/SmallWindowComponents.h"
 #include "ui/WindowMgr.h"
 #include "world/CameraMgr.h"
 
@@ -106,6 +107,7 @@ void LaunchBase::InitLogic() {
     ObjectPool::Instance().Init();
     CameraMgr::Instance()->Init();
     DataMgr::Instance()->Init();
+    InstallSmallWindowSeams();
     SkipManager("NoAdMgr");
     if (mEnableUpgrade) SkipManager("UpgradeMgr");
     if (mEnableTip) SkipManager("TipMgr");
@@ -120,6 +122,7 @@ void LaunchBase::InitLogic() {
     CoinMgr::Create();
     PlayTimeMgr::Create();
     if (mEnableFlashTxt) SkipManager("FlashTxtMgr");
+    if (mEnableFlashTxt) WindowMgr::Instance().OpenWindow("FlashTxtWindow");
     OnInitLogic();
     SkipManager("DebugMgr");
     if (mEnableOffline) OfflineMgr::Instance()->OnPause(false);
