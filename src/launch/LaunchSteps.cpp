@@ -23,6 +23,7 @@
 #include "launch/Launch.h"
 #include "platform/PlatformManager.h"
 #include "ui/SmallWindowComponents.h"
+#include "ui/UIRootTwoD.h"
 #include "ui/WindowMgr.h"
 #include "world/CameraMgr.h"
 
@@ -64,6 +65,8 @@ void LaunchBase::FirstFrame() {
 }
 
 engine::Routine LaunchBase::ClientRoutine() {
+    // The layer canvases come first: the loading window is the first to sit on them.
+    UIRootTwoD::Create();
     WindowMgr::Instance().OpenWindow("LoadingWindow");
     co_await engine::WaitSeconds{1.0f};
     PlatformManager::Instance().showFirstStartTip();
@@ -106,6 +109,7 @@ void LaunchBase::InitLogic() {
     WindowMgr::Instance().mUIPath = ProjectResPath("UI");
     ObjectPool::Instance().Init();
     CameraMgr::Instance()->Init();
+    CameraMgr::Instance()->mIsControlBlocked = [] { return WindowMgr::Instance().mBlockCtrl(); };
     DataMgr::Instance()->Init();
     InstallSmallWindowSeams();
     SkipManager("NoAdMgr");
