@@ -17,7 +17,8 @@ void FlashTxtWindow::LoadFields(const engine::FieldReader& fields) {
     mTxt = fields.ComponentRef<engine::Text>("mTxt");
     for (int kind = 0; kind < kAuthoredKinds; ++kind) {
         const std::string field = "mFlashType2String." + std::to_string(kind);
-        if (fields.Has(field)) mFlashType2String[static_cast<Brisk::FlashTxtType>(kind)] = fields.String(field);
+        if (fields.Has(field))
+            mFlashType2String[static_cast<Brisk::FlashTxtType>(kind)] = fields.String(field);
     }
 }
 
@@ -41,7 +42,8 @@ void FlashTxtWindow::OnFlashTxt(const Brisk::LGFlashTxt& evt) {
     auto it = mFlashType2String.find(evt.mFlashTxtType);
     if (it == mFlashType2String.end()) return;
     const std::string& text = it->second;
-    if (mTxt) mTxt->SetText(engine::Localization::HasTerm(text) ? engine::Localization::Translate(text) : text);
+    if (mTxt)
+        mTxt->SetText(engine::Localization::HasTerm(text) ? engine::Localization::Translate(text) : text);
     ShowHolder(true);
 }
 

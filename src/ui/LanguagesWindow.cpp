@@ -13,7 +13,8 @@ namespace Kiln {
 
 void LanguagesWindow::LoadFields(const engine::FieldReader& fields) {
     mBtnClose = fields.ComponentRef<engine::Button>("mBtnClose");
-    if (engine::GameObject* container = fields.Object("mBtnContainer")) mBtnContainer = &container->transform();
+    if (engine::GameObject* container = fields.Object("mBtnContainer"))
+        mBtnContainer = &container->transform();
 }
 
 void LanguagesWindow::InitCtrl() {

@@ -42,7 +42,12 @@ void LoadingWindow::InitCtrl() {
     // Every run starts in Chinese, whatever was picked during the last one.
     Language::SetCurrentLanguage(m_zh);
     BindTermTexts(gameObject());
-    if (mProgress) ShowBar(mProgress, false);
+    if (!mProgress) return;
+    // A template cannot name the image kind: "type" is taken by the component's own type.
+    mProgress->type = engine::ImageType::Filled;
+    mProgress->fillMethod = engine::FillMethod::Horizontal;
+    mProgress->fillAmount = 0.f;
+    ShowBar(mProgress, false);
 }
 
 void LoadingWindow::InitMsg() {

@@ -30,7 +30,8 @@ void RegisterSmallWindowComponents() {
 
 void InstallSmallWindowSeams() {
     MetaSeams::sOpenNewFloorWindow = [](const std::string& templatePath, int level, bool showAD) {
-        if (NewFloorWindow* window = NewFloorWindow::Instance()) window->OpenWindow(templatePath, level, showAD);
+        if (NewFloorWindow* window = NewFloorWindow::Instance())
+            window->OpenWindow(templatePath, level, showAD);
     };
 }
 

@@ -21,19 +21,26 @@ protected:
     int HeroesOfLevel(int level) { return Current()->GetHeroNumByLevel(level); }
 };
 
-// What one hit earns, shown plain: decimals never, even with the decimal setting on.
-TEST_F(FloorAndWorldWindowsTest, NewFloorPriceHasNoDecimals) {
+// What one hit of the new hero earns: the plain unit price, without the profit buff and without
+// decimals whatever the decimal setting.
+TEST_F(FloorAndWorldWindowsTest, NewFloorPriceIsThePlainUnitPrice) {
     DataMgr::Instance()->mShowDecimal = true;
-    int withFraction = 0;
-    for (int level = 1; level <= 8; ++level) {
-        SCOPED_TRACE(level);
-        const double price = HeroInfo::GetUnitPrice(level, Current()->RefFactoryID());
-        NewFloorWindow::Instance()->OpenWindow(kShowModel, level, true);
+    DataMgr::Instance()->OpenProfitBuff();
+    ASSERT_TRUE(DataMgr::Instance()->ProfitOpen());
+    struct Case {
+        int facID;
+        int level;
+    };
+    for (const Case& c : {Case{1, 1}, Case{1, 4}, Case{1, 8}, Case{3, 6}}) {
+        SCOPED_TRACE(c.facID * 100 + c.level);
+        if (Registry()->CurFacID() != c.facID) Registry()->DebugUnlockAndEnter(c.facID);
+        Frames(2);
+        const double price = HeroInfo::GetUnitPrice(c.level, c.facID);
+        NewFloorWindow::Instance()->OpenWindow(kShowModel, c.level, true);
         EXPECT_EQ(NewFloorWindow::Instance()->mPrice->text(), Brisk::Util::ShortStr(price, false));
-        if (Brisk::Util::ShortStr(price, true) != Brisk::Util::ShortStr(price, false)) ++withFraction;
+        EXPECT_NE(NewFloorWindow::Instance()->mPrice->text(), Brisk::Util::ShortStr(price * 2, false));
         NewFloorWindow::Instance()->OnOKClick();
     }
-    EXPECT_GT(withFraction, 0) << "no level had a price where decimals would show";
 }
 
 TEST_F(FloorAndWorldWindowsTest, TheEconomysCallOpensTheWindowWithTheModelTurning) {

@@ -10,9 +10,9 @@ protected:
     void SetUp() override {
         SmallWindowsTest::SetUp();
         // Three offered languages and one that is not.
-        ASSERT_TRUE(engine::Localization::LoadTable(
-            "Key\tChinese\tEnglish\t-French\tJapanese\n"
-            "Languages\t语言\tLanguages\tLangues\t言語\n"));
+        ASSERT_TRUE(
+            engine::Localization::LoadTable("Key\tChinese\tEnglish\t-French\tJapanese\n"
+                                            "Languages\t语言\tLanguages\tLangues\t言語\n"));
     }
     static std::string Label(engine::Button* button) {
         return button->gameObject().GetComponentInChildren<engine::Text>(true)->text();
@@ -28,7 +28,9 @@ TEST_F(LanguagesWindowTest, OneButtonPerOfferedLanguageAndTheRestHidden) {
     for (std::size_t i = 0; i < window->mBtns.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(Shown(window->mBtns[i]), i < expected.size());
-        if (i < expected.size()) EXPECT_EQ(Label(window->mBtns[i]), expected[i]);
+        if (i < expected.size()) {
+            EXPECT_EQ(Label(window->mBtns[i]), expected[i]);
+        }
     }
 }
 

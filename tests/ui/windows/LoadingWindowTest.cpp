@@ -13,9 +13,9 @@ namespace {
 class LoadingWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        mGame.Launch();
+        LaunchWithShippedTerms(mGame);
         // A language left over from an earlier choice.
-        Language::SetCurrentLanguage("English");
+        ASSERT_TRUE(engine::Localization::SetCurrentLanguage("English"));
         mGame.engine().RunFrame(GameHarness::kDt);
         mGame.engine().RunFrame(GameHarness::kDt);
     }

@@ -4,8 +4,8 @@
 #include "engine/assets/Template.h"
 #include "engine/ui/Image.h"
 #include "framework/messages/EventManager.h"
-#include "ui/windows/SmallWindowsFixture.h"
 #include "ui/SettingsWindow.h"
+#include "ui/windows/SmallWindowsFixture.h"
 
 namespace Kiln::test {
 namespace {
@@ -61,7 +61,7 @@ TEST_F(SettingsWindowTest, ASwitchedOffSoundLastsIntoTheNextRun) {
     SettingsWindow::OpenWindow();
     SettingsWindow::Instance()->mBtnSound->Press();
     ASSERT_FALSE(DataMgr::Instance()->mSound());
-    mGame.Launch();
+    LaunchWithShippedTerms(mGame);
     mGame.RunUntilReady();
     EXPECT_FALSE(DataMgr::Instance()->mSound());
     SettingsWindow::OpenWindow();
@@ -87,7 +87,7 @@ TEST_F(SettingsWindowTest, MusicIsHiddenAndCloseClosesAndStopsListening) {
 
 // The shipped template without its vibration row and fields.
 const engine::Template* TemplateWithoutVibration() {
-    std::optional<std::string> text = engine::Resources::LoadText("Kiln/UI/Win_SettingsWindow");
+    std::optional<std::string> text = engine::Resources::LoadText("templates/UI/Win_SettingsWindow");
     if (!text) return nullptr;
     Json::Value root;
     Json::CharReaderBuilder builder;
@@ -107,7 +107,8 @@ const engine::Template* TemplateWithoutVibration() {
     rows = kept;
     std::string error;
     static std::optional<engine::Template> parsed;
-    parsed = engine::ParseTemplate(Json::writeString(Json::StreamWriterBuilder(), root), "Win_SettingsWindow", error);
+    parsed = engine::ParseTemplate(Json::writeString(Json::StreamWriterBuilder(), root), "Win_SettingsWindow",
+                                   error);
     return parsed ? &*parsed : nullptr;
 }
 

@@ -14,11 +14,18 @@
 
 namespace Kiln::test {
 
+/// A launch whose first term lookup reads the shipped table: the reset before a launch asks for
+/// the language before the assets folder is set, which leaves a process's first run without terms.
+inline void LaunchWithShippedTerms(GameHarness& game) {
+    game.Launch();
+    engine::Localization::Reset();
+}
+
 /// The whole game booted headless to the ready state, with the shipped window templates.
 class SmallWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        mGame.Launch();
+        LaunchWithShippedTerms(mGame);
         mGame.RunUntilReady();
         ASSERT_TRUE(mGame.launch()->mIsIninted());
     }

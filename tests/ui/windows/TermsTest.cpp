@@ -53,7 +53,8 @@ TEST_F(TermsTest, AccessorsFollowTheCurrentLanguage) {
     };
     const Case cases[] = {
         {&Terms::O_K, TermKey::O_K, "确定", "OK"},
-        {&Terms::Add__0__Level_Ball_, TermKey::Add__0__Level_Ball_, "添加一个{0}级球！", "Add a level {0} ball!"},
+        {&Terms::Add__0__Level_Ball_, TermKey::Add__0__Level_Ball_, "添加一个{0}级球！",
+         "Add a level {0} ball!"},
         {&Terms::ENTER_NEXT_WORLD_, TermKey::ENTER_NEXT_WORLD_, "进入下一个世界！", "ENTER NEXT WORLD!"},
         {&Terms::BALL, TermKey::BALL, "球", "BALL"},
     };
