@@ -1,11 +1,13 @@
 #include "ui/ModelShowView.h"
 
 #include "engine/assets/FieldReader.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "framework/pool/ObjectPool.h"
 
 namespace Kiln {
@@ -29,6 +31,7 @@ void ModelShowView::LoadFields(const engine::FieldReader& fields) {
     mEndAngleY = fields.Float("mEndAngleY", mEndAngleY);
     mRotateTime = fields.Float("mRotateTime", mRotateTime);
     mModelLayer = fields.Int("mModelLayer", mModelLayer);
+    mFlatPicture = fields.ComponentRef<engine::Image>("mFlatPicture");
 }
 
 void ModelShowView::Start() {
@@ -48,6 +51,7 @@ void ModelShowView::SetData(const std::string& templateName, int index) {
         t.SetLocalScale(engine::Vec3(1.f));
         SetLayerRecursively(*mModel, kUiLayer);
     }
+    ShowFlatPicture();
     engine::TweenManager::Instance().Kill(&mModelRotateContainer->gameObject());
     if (mIsRotate) StartRotation();
     SetIsSelected(false);
@@ -61,7 +65,16 @@ void ModelShowView::StartRotation() {
         .SetLoops(-1, engine::LoopType::Incremental);
 }
 
+void ModelShowView::ShowFlatPicture() {
+    if (!mFlatPicture) return;
+    const engine::MeshRenderer* mesh =
+        mModel ? mModel->GetComponentInChildren<engine::MeshRenderer>(true) : nullptr;
+    if (mesh) mFlatPicture->color = mesh->material.color;
+    mFlatPicture->gameObject().SetActive(mesh != nullptr);
+}
+
 void ModelShowView::ClearData() {
+    if (mFlatPicture) mFlatPicture->gameObject().SetActive(false);
     if (mModelRotateContainer) engine::TweenManager::Instance().Kill(&mModelRotateContainer->gameObject());
     if (!mModel) return;
     Brisk::ObjectPool::Instance().Recycle(mModel);

@@ -8,6 +8,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class Image;
 class Transform;
 }  // namespace engine
 
@@ -33,6 +34,9 @@ public:
     /// Raised with mIndex when the main button is clicked.
     engine::Signal<int> mOnSelected;
     int mIndex = 0;
+    /// A flat disc in the model's colour, drawn with the window: the canvases are drawn after every
+    /// camera, so a model on the UI layer ends up behind the window's own panels.
+    engine::Image* mFlatPicture = nullptr;
 
     /// Shows the pooled template `templateName` (a resource path) turning under the holder.
     void SetData(const std::string& templateName, int index);
@@ -49,6 +53,7 @@ public:
 
 private:
     void StartRotation();
+    void ShowFlatPicture();
 
     bool _mSelected = false;
     bool _mFinalSelected = false;
