@@ -16,7 +16,9 @@ public:
     UiHooks() = default;
     UiHooks(const UiHooks&) = delete;
     UiHooks& operator=(const UiHooks&) = delete;
-    ~UiHooks() { Clear(); }
+    /// Drops the links without touching the buttons: when a window object is destroyed its
+    /// buttons (children) may already be gone, and their signals die with them.
+    ~UiHooks() = default;
 
     void OnClick(engine::Button* button, std::function<void()> handler) {
         if (!button) return;
