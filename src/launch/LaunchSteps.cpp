@@ -22,6 +22,7 @@
 #include "framework/pool/ObjectPool.h"
 #include "launch/Launch.h"
 #include "platform/PlatformManager.h"
+#include "ui/SmallWindowComponents.h"
 #include "ui/UIRootTwoD.h"
 #include "ui/WindowMgr.h"
 #include "world/CameraMgr.h"
@@ -111,6 +112,7 @@ void LaunchBase::InitLogic() {
     CameraMgr::Instance()->Init();
     CameraMgr::Instance()->mIsControlBlocked = [] { return WindowMgr::Instance().mBlockCtrl(); };
     DataMgr::Instance()->Init();
+    InstallSmallWindowSeams();
     SkipManager("NoAdMgr");
     if (mEnableUpgrade) SkipManager("UpgradeMgr");
     if (mEnableTip) SkipManager("TipMgr");
@@ -126,7 +128,7 @@ void LaunchBase::InitLogic() {
     PlayTimeMgr::Create();
     if (mEnableFlashTxt) {
         FlashTxtMgr::Create();
-        SkipManager("FlashTxtWindow");
+        WindowMgr::Instance().OpenWindow("FlashTxtWindow");
     }
     OnInitLogic();
     SkipManager("DebugMgr");

@@ -16,6 +16,18 @@ void MetaSeams::ShowRateWindow() {
     if (sShowRateWindow) sShowRateWindow();
 }
 
+bool MetaSeams::IsRateWindowShown() {
+    return sIsRateWindowShown && sIsRateWindowShown();
+}
+
+void MetaSeams::ShowRate() {
+    if (sShowRate) {
+        sShowRate();
+        return;
+    }
+    engine::Log::Info("ShowRate: no rating page on this platform");
+}
+
 void MetaSeams::OpenNewFloorWindow(const std::string& templatePath, int level, bool showAD) {
     if (sOpenNewFloorWindow) {
         sOpenNewFloorWindow(templatePath, level, showAD);
@@ -44,6 +56,8 @@ const std::function<bool()>& MetaSeams::FlyAddHeroCheck() {
 
 void MetaSeams::Reset() {
     sShowRateWindow = nullptr;
+    sIsRateWindowShown = nullptr;
+    sShowRate = nullptr;
     sOpenNewFloorWindow = nullptr;
     sEnterDeputyArea = nullptr;
     sCreateDeputyHeroViews = nullptr;

@@ -16,6 +16,10 @@ public:
 
     /// The rating prompt (installed by the rating manager).
     static inline std::function<void()> sShowRateWindow;
+    /// RateMgr.mIsShowRateWindow: the prompt has been shown once (installed by the rating manager).
+    static inline std::function<bool()> sIsRateWindowShown;
+    /// RateMgr.ShowRate: the platform's rating page (installed by the rating manager).
+    static inline std::function<void()> sShowRate;
     /// The new-floor window (installed by the window); without it the window manager only books it.
     static inline std::function<void(const std::string& templatePath, int level, bool showAD)>
         sOpenNewFloorWindow;
@@ -27,6 +31,10 @@ public:
     static inline std::function<void(std::function<bool()>)> sSetFlyAddHeroCheck;
 
     static void ShowRateWindow();
+    /// False until a rating manager says otherwise: no prompt was shown, so no interstitial follows.
+    static bool IsRateWindowShown();
+    /// Without a rating manager there is no rating page to open: logged only.
+    static void ShowRate();
     static void OpenNewFloorWindow(const std::string& templatePath, int level, bool showAD);
     static void EnterDeputyArea();
     static void CreateDeputyHeroViews();

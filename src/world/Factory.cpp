@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "launch/GameLaunch.h"
+#include "ui/NewWorldWindow.h"
 #include "ui/WindowMgr.h"
 #include "world/Hero.h"
 #include "world/Layout.h"
@@ -19,8 +20,6 @@
 namespace Kiln {
 
 namespace {
-constexpr const char* kNewWorldWindow = "NewWorldWindow";
-
 engine::Transform* TransformOf(engine::GameObject* object) {
     return object ? &object->transform() : nullptr;
 }
@@ -64,11 +63,15 @@ void Factory::SetData(FactoryInfo* factoryInfo) {
 
 void Factory::ShowNewWorldWindow() {
     if (!mFacInfo) return;
-    Brisk::WindowMgr& windows = Brisk::WindowMgr::Instance();
-    if (mFacInfo->IsUnlock())
-        windows.CloseWindow(kNewWorldWindow);
-    else
-        windows.OpenWindow(kNewWorldWindow);
+    if (mFacInfo->IsUnlock()) {
+        Brisk::WindowMgr::Instance().CloseWindow<NewWorldWindow>();
+        return;
+    }
+    FactoryDataMgr* registry = FactoryDataMgr::Instance();
+    NewWorldWindow* window = NewWorldWindow::Instance();
+    if (!registry || !window) return;
+    const int id = mFacInfo->RefFactoryID();
+    window->OpenWindow(registry->CanUnlock(id).mSuccess, registry->UnlockCost(id));
 }
 
 void Factory::ResetCamera() {

@@ -1,0 +1,70 @@
+#include "ui/NewFloorWindow.h"
+
+#include "data/DataMgr.h"
+#include "economy/FactoryDataMgr.h"
+#include "economy/FactoryInfo.h"
+#include "economy/HeroInfo.h"
+#include "engine/assets/FieldReader.h"
+#include "engine/ui/Text.h"
+#include "framework/util/Util.h"
+#include "meta/MetaSeams.h"
+#include "ui/ModelShowView.h"
+#include "ui/TermBinding.h"
+#include "ui/WindowMgr.h"
+
+namespace Kiln {
+
+namespace {
+FactoryInfo* CurrentFactory() {
+    FactoryDataMgr* registry = FactoryDataMgr::Instance();
+    return registry ? registry->CurFactoryInfo() : nullptr;
+}
+}  // namespace
+
+void NewFloorWindow::LoadFields(const engine::FieldReader& fields) {
+    mModelShowView = fields.ComponentRef<ModelShowView>("mModelShowView");
+    mPrice = fields.ComponentRef<engine::Text>("mPrice");
+    btnMore = fields.ComponentRef<engine::Button>("btnMore");
+    btnOK = fields.ComponentRef<engine::Button>("btnOK");
+}
+
+void NewFloorWindow::InitCtrl() {
+    BindTermTexts(gameObject());
+}
+
+void NewFloorWindow::OpenWindow(const std::string& templatePath, int level, bool showAD) {
+    (void)showAD;
+    if (mModelShowView) mModelShowView->SetData(templatePath, 0);
+    mCurHeroLevel = level;
+    const FactoryInfo* factory = CurrentFactory();
+    // The plain price of one hit: no profit buff, never decimals.
+    if (mPrice && factory)
+        mPrice->SetText(Brisk::Util::ShortStr(HeroInfo::GetUnitPrice(level, factory->RefFactoryID()), false));
+    Brisk::WindowMgr::Instance().OpenWindow<NewFloorWindow>();
+}
+
+void NewFloorWindow::InitMsg() {
+    mHooks.OnClick(btnOK, [this] { OnOKClick(); });
+    mHooks.OnClick(btnMore, [this] { OnMore(); });
+}
+
+void NewFloorWindow::ClearMsg() {
+    mHooks.Clear();
+}
+
+void NewFloorWindow::OnOKClick() {
+    if (MetaSeams::IsRateWindowShown()) DataMgr::Instance()->ShowIntertitialAd();
+    if (mModelShowView) mModelShowView->ClearData();
+    CloseWindow();
+}
+
+void NewFloorWindow::OnMore() {
+    if (mModelShowView) mModelShowView->ClearData();
+    CloseWindow();
+    const int level = mCurHeroLevel;
+    DataMgr::Instance()->ShowRewardAD("CommonAD_Runner", [level] {
+        if (FactoryInfo* factory = CurrentFactory()) factory->OnSuccessUpSummon(level, true, 0);
+    });
+}
+
+}  // namespace Kiln

@@ -1,0 +1,38 @@
+#include "ui/SmallWindowComponents.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "meta/MetaSeams.h"
+#include "ui/FlashTxtWindow.h"
+#include "ui/LanguagesWindow.h"
+#include "ui/LoadingWindow.h"
+#include "ui/ModelShowView.h"
+#include "ui/MsgTipWindow.h"
+#include "ui/NewFloorWindow.h"
+#include "ui/NewWorldWindow.h"
+#include "ui/RateWindow.h"
+#include "ui/SettingsWindow.h"
+#include "ui/UiWindowComponents.h"
+
+namespace Kiln {
+
+void RegisterSmallWindowComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<ModelShowView>("ModelShowView");
+    ComponentRegistry::Register<NewFloorWindow>("NewFloorWindow");
+    ComponentRegistry::Register<NewWorldWindow>("NewWorldWindow");
+    ComponentRegistry::Register<SettingsWindow>("SettingsWindow");
+    ComponentRegistry::Register<LanguagesWindow>("LanguagesWindow");
+    ComponentRegistry::Register<Brisk::MsgTipWindow>("MsgTipWindow");
+    ComponentRegistry::Register<LoadingWindow>("LoadingWindow");
+    ComponentRegistry::Register<RateWindow>("RateWindow");
+    ComponentRegistry::Register<FlashTxtWindow>("FlashTxtWindow");
+}
+
+void InstallSmallWindowSeams() {
+    MetaSeams::sOpenNewFloorWindow = [](const std::string& templatePath, int level, bool showAD) {
+        if (NewFloorWindow* window = NewFloorWindow::Instance())
+            window->OpenWindow(templatePath, level, showAD);
+    };
+}
+
+}  // namespace Kiln

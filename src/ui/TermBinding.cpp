@@ -1,0 +1,16 @@
+#include "ui/TermBinding.h"
+
+#include "engine/i18n/LocalizedText.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+
+namespace Kiln {
+
+void BindTermTexts(engine::GameObject& root) {
+    for (engine::LocalizedText* term : root.GetComponentsInChildren<engine::LocalizedText>(true)) {
+        engine::Text* text = term->gameObject().GetComponent<engine::Text>();
+        if (text) term->SetSetter([text](const std::string& value) { text->SetText(value); });
+    }
+}
+
+}  // namespace Kiln

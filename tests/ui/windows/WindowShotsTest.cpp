@@ -1,0 +1,93 @@
+// Pictures of the small windows in a real window, for looking at them: set KILN_WINDOW_SHOTS to a
+// folder (and optionally KILN_WINDOW_SHOTS_SIZE=720x1280) and run under a display, e.g.
+//   KILN_WINDOW_SHOTS=/tmp/shots xvfb-run -s "-screen 0 1280x1280x24"
+//     build/debug/tests/ui_tests --gtest_filter='WindowShots*'
+// Skipped otherwise: it checks only that every picture is written.
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "engine/ui/UiSystem.h"
+#include "engine/window/Desktop.h"
+#include "framework/messages/EventManager.h"
+#include "meta/MetaSeams.h"
+#include "ui/LoadingWindow.h"
+#include "ui/MsgTipWindow.h"
+#include "ui/NewWorldWindow.h"
+#include "ui/windows/SmallWindowsFixture.h"
+
+namespace Kiln::test {
+namespace {
+
+struct Shot {
+    const char* name;
+    std::function<void()> open;
+    const char* window;  // closed after the picture
+};
+
+TEST(WindowShots, EverySmallWindow) {
+    const char* dir = std::getenv("KILN_WINDOW_SHOTS");
+    if (!dir || !*dir) GTEST_SKIP() << "set KILN_WINDOW_SHOTS to a folder to take the pictures";
+    int width = 1280, height = 720;
+    if (const char* size = std::getenv("KILN_WINDOW_SHOTS_SIZE")) std::sscanf(size, "%dx%d", &width, &height);
+    const std::filesystem::path folder(dir);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path save = folder / "save.db";
+    std::filesystem::remove(save);
+
+    ResetGameGlobals();
+    engine::Resources::SetRoot(KILN_ASSETS_DIR);
+    engine::Resources::SetProjectPrefix("Kiln");
+    engine::Localization::Reset();
+    engine::SettingsStore::Instance().Open(save);
+    Brisk::PlatformManager::Instance().Answer(true);
+    auto desktop = engine::CreateDesktop({.window = {.width = width, .height = height, .vsync = false}});
+    if (desktop->IsHeadless()) GTEST_SKIP() << "no display";
+    {
+        engine::Engine engine;
+        desktop->Attach(engine);
+        engine::UiSystem::Install(engine);
+        desktop->renderer().SetUiDrawList(&engine::UiSystem::Instance().DrawList());
+        auto* launch = engine::GameObject::Create("GameLaunch")->AddComponent<GameLaunch>();
+        const std::string suffix = "_" + std::to_string(width) + "x" + std::to_string(height) + ".png";
+        auto shoot = [&](const std::string& name) {
+            EXPECT_TRUE(desktop->WriteScreenshot((folder / (name + suffix)).string())) << name;
+        };
+        engine.RunFrames(20, GameHarness::kDt);
+        shoot("LoadingWindow");
+        for (double t = 0; t < 5 && !launch->mIsIninted(); t += GameHarness::kDt)
+            engine.RunFrame(GameHarness::kDt);
+        ASSERT_TRUE(launch->mIsIninted());
+        const Shot shots[] = {
+            {"SettingsWindow", [] { Brisk::WindowMgr::Instance().OpenWindow("SettingsWindow"); },
+             "SettingsWindow"},
+            {"LanguagesWindow", [] { Brisk::WindowMgr::Instance().OpenWindow("LanguagesWindow"); },
+             "LanguagesWindow"},
+            {"RateWindow", [] { Brisk::WindowMgr::Instance().OpenWindow("RateWindow"); }, "RateWindow"},
+            {"NewFloorWindow", [] { MetaSeams::OpenNewFloorWindow("Kiln/ShowHero/ShowBall_A_3", 3, true); },
+             "NewFloorWindow"},
+            {"NewWorldWindow", [] { NewWorldWindow::Instance()->OpenWindow(false, 2000000.0); },
+             "NewWorldWindow"},
+            {"MsgTipWindow", [] { Brisk::MsgTipWindow::ShowTip("Gold Not Enought "); }, nullptr},
+            {"FlashTxtWindow",
+             [] {
+                 Brisk::EventManager::Broadcast(Brisk::LGFlashTxt(static_cast<Brisk::FlashTxtType>(2), true));
+             },
+             nullptr},
+        };
+        for (const Shot& shot : shots) {
+            shot.open();
+            engine.RunFrames(40, GameHarness::kDt);
+            shoot(shot.name);
+            if (shot.window) Brisk::WindowMgr::Instance().CloseWindow(shot.window);
+            engine.RunFrames(40, GameHarness::kDt);
+        }
+        engine.Shutdown();
+        GameLaunch::ReleaseManagers();
+    }
+    ResetGameGlobals();
+    engine::Localization::Reset();
+}
+
+}  // namespace
+}  // namespace Kiln::test
