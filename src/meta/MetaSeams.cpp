@@ -16,6 +16,31 @@ void MetaSeams::ShowRateWindow() {
     if (sShowRateWindow) sShowRateWindow();
 }
 
+float MetaSeams::FlyBtnLeftTime(int flyType) {
+    return sFlyBtnLeftTime ? sFlyBtnLeftTime(flyType) : 0.f;
+}
+
+void MetaSeams::CloseFlyBtn(int flyType) {
+    if (sCloseFlyBtn) sCloseFlyBtn(flyType);
+}
+
+void MetaSeams::OpenFlyRewardWindow(int flyType) {
+    if (sOpenFlyRewardWindow) {
+        sOpenFlyRewardWindow(flyType);
+        return;
+    }
+    engine::Log::Info("FlyRewardWindow type " + std::to_string(flyType));
+    Brisk::WindowMgr::Instance().OpenWindow("FlyRewardWindow");
+}
+
+void MetaSeams::OpenBallsInfoWindow() {
+    if (sOpenBallsInfoWindow) {
+        sOpenBallsInfoWindow();
+        return;
+    }
+    Brisk::WindowMgr::Instance().OpenWindow("BallsInfoWindow");
+}
+
 void MetaSeams::OpenNewFloorWindow(const std::string& templatePath, int level, bool showAD) {
     if (sOpenNewFloorWindow) {
         sOpenNewFloorWindow(templatePath, level, showAD);
@@ -48,6 +73,10 @@ void MetaSeams::Reset() {
     sEnterDeputyArea = nullptr;
     sCreateDeputyHeroViews = nullptr;
     sSetFlyAddHeroCheck = nullptr;
+    sFlyBtnLeftTime = nullptr;
+    sCloseFlyBtn = nullptr;
+    sOpenFlyRewardWindow = nullptr;
+    sOpenBallsInfoWindow = nullptr;
     KeptFlyCheck() = nullptr;
 }
 
