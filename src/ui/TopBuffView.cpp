@@ -14,6 +14,8 @@ void TopBuffView::RefreshView(float leftTime, float maxTime) {
 
 void TopBuffView::LoadFields(const engine::FieldReader& fields) {
     imgProgress = fields.ComponentRef<engine::Image>("imgProgress");
+    // The bar is a fill; a template cannot say so, as its "type" key names the component.
+    if (imgProgress) imgProgress->type = engine::ImageType::Filled;
     txtLeftTime = fields.ComponentRef<engine::Text>("txtLeftTime");
 }
 

@@ -39,7 +39,10 @@ TEST_F(AdPaidUpgradeTest, TwoVideosForTheLastLayoutLevelGiveOneLevel) {
     ASSERT_NE(factory.mRefLayout, nullptr) << "the layout row of the level still exists";
     EXPECT_EQ(factory.mRefLayout->Level, factory.mLayoutLevel());
     EXPECT_EQ(Tips("Check Failed!"), 1);
+    game.RunSeconds(3.0);
+    window->FixedLogicUpdate();
     EXPECT_EQ(TextOf(layout->txtCost), "Max");
+    EXPECT_FALSE(Shown(layout->goADInfo));
 }
 
 TEST_F(AdPaidUpgradeTest, AVideoThatEndsAfterTheActionBecameImpossibleGivesNothing) {
@@ -70,9 +73,11 @@ TEST_F(AdPaidUpgradeTest, AVideoThatEndsAfterTheActionBecameImpossibleGivesNothi
 }
 
 TEST_F(AdPaidUpgradeTest, AWatchedMergeVideoMergesOnce) {
+    RaiseLayoutTo(2);
     Current().SummonHero(1);
     Current().SummonHero(1);
     window->FixedLogicUpdate();
+    Frames(1);  // the button just appeared: it wires its click when it first starts
     CommonBtn* merge = Bottom().cBtnMerge;
     ASSERT_TRUE(Shown(merge->goADInfo));
     merge->btnMain->Press();

@@ -8,7 +8,9 @@
 #include "economy/FactoryDataMgr.h"
 #include "economy/FactoryInfo.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "ui/TopBuffView.h"
 #include "fixtures/GameHarness.h"
 #include "ui/CommonBtn.h"
 #include "ui/MainBottomView.h"
@@ -42,7 +44,13 @@ protected:
     MainBottomView& Bottom() { return *window->_mMainBottomView; }
     MainRightView& Right() { return *window->mMainRightView; }
     static bool Shown(const engine::Component* c) { return c && c->gameObject().activeInHierarchy(); }
+    static bool Shown(const engine::GameObject* go) { return go && go->activeInHierarchy(); }
     static std::string TextOf(const engine::Text* t) { return t ? t->text() : "<none>"; }
+    /// A larger board: heroes of level 1 may merge from layout level 2 on.
+    void RaiseLayoutTo(int level) {
+        Current().mKeyLayoutLevel.SetVal(level);
+        Current().ResetLayout(true);
+    }
     /// Unlocks factories 1..last and shows `current`.
     void ShowFactory(int current, int lastUnlocked) {
         for (int id = 2; id <= lastUnlocked; ++id) Registry().DebugUnlock(id);

@@ -100,6 +100,7 @@ TEST_F(MainWindowTest, MergeHidesWhileNothingCanMergeAndComesBack) {
     window->FixedLogicUpdate();
     ASSERT_EQ(Current().CanMergeHero().mCheckStatus, CheckStatus::Fail_InvalidCondition);
     EXPECT_FALSE(Shown(merge));
+    RaiseLayoutTo(2);
     Current().SummonHero(1);
     Current().SummonHero(1);  // three of level 1 with the free one
     SetCoins(0);
