@@ -13,6 +13,7 @@
 #include "economy/PlayTimeMgr.h"
 #include "engine/core/Application.h"
 #include "engine/scene/GameObject.h"
+#include "ui/UiWindowComponents.h"
 #include "ui/WindowMgr.h"
 #include "world/GameViewMgr.h"
 #include "world/UserDrag.h"
@@ -34,6 +35,7 @@ void GameLaunch::OnPreInit() {
     mEnableFly = true;
     mEnableMoreAd = true;
     RegisterWorldComponents();
+    RegisterUiWindowComponents();
     engine::Application::SetTargetFrameRate(kTargetFrameRate);
     // The main light arrives with the renderer; its start rotation is kept here for resets.
 }

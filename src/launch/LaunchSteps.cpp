@@ -22,6 +22,7 @@
 #include "framework/pool/ObjectPool.h"
 #include "launch/Launch.h"
 #include "platform/PlatformManager.h"
+#include "ui/UIRootTwoD.h"
 #include "ui/WindowMgr.h"
 #include "world/CameraMgr.h"
 
@@ -63,6 +64,8 @@ void LaunchBase::FirstFrame() {
 }
 
 engine::Routine LaunchBase::ClientRoutine() {
+    // The layer canvases come first: the loading window is the first to sit on them.
+    UIRootTwoD::Create();
     WindowMgr::Instance().OpenWindow("LoadingWindow");
     co_await engine::WaitSeconds{1.0f};
     PlatformManager::Instance().showFirstStartTip();
@@ -105,6 +108,7 @@ void LaunchBase::InitLogic() {
     WindowMgr::Instance().mUIPath = ProjectResPath("UI");
     ObjectPool::Instance().Init();
     CameraMgr::Instance()->Init();
+    CameraMgr::Instance()->mIsControlBlocked = [] { return WindowMgr::Instance().mBlockCtrl(); };
     DataMgr::Instance()->Init();
     SkipManager("NoAdMgr");
     if (mEnableUpgrade) SkipManager("UpgradeMgr");

@@ -62,7 +62,10 @@ void CameraMgr::Init() {
 void CameraMgr::BuildRig() {
     if (!mCameraFollow) mCameraFollow = MakeChild(transform(), "CameraFollow");
     if (!mMergePos) mMergePos = MakeChild(transform(), "MergePos");
-    if (!mCamera) mCamera = engine::Camera::main();
+    // Only a camera the scene tagged as the main one: the UI root's camera is not the world's.
+    if (engine::Camera* main = engine::Camera::main();
+        !mCamera && main && main->gameObject().CompareTag("MainCamera"))
+        mCamera = main;
     if (!mCamera) {
         engine::GameObject* object = engine::GameObject::Create("Main Camera", &transform());
         object->tag = "MainCamera";

@@ -93,7 +93,7 @@ TEST_F(DataMgrTest, TapSpeedFollowsItsCurve) {
         Restart();
         Brisk::WindowMgr::DestroyInstance();
         for (int w = 0; w < c.openWindows; ++w)
-            Brisk::WindowMgr::Instance().OpenWindow("Window" + std::to_string(w));
+            Brisk::WindowMgr::Instance().mOpenWinNames.push_back("Window" + std::to_string(w));
         const int frames = static_cast<int>(c.seconds / dt + 0.5f);
         const int tapFrames = c.tapEvery > 0.f ? static_cast<int>(c.tapEvery / dt + 0.5f) : INT_MAX;
         mData->AddTouchAcc();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -99,7 +100,8 @@ TEST_F(OfflineMgrTest, CreditsATenthOfUpToFiveMinutesAndOffersLongAbsences) {
         ASSERT_EQ(mIncome.mPaid.size(), c.paid.size());
         for (std::size_t i = 0; i < c.paid.size(); ++i)
             EXPECT_NEAR(mIncome.mPaid[i], c.paid[i], 1e-4);
-        EXPECT_EQ(Brisk::WindowMgr::Instance().IsOpen("OfflineWindow"), c.windowSecs > 0);
+        const auto& asked = Brisk::WindowMgr::Instance().OpenHistory();
+        EXPECT_EQ(std::count(asked.begin(), asked.end(), "OfflineWindow"), c.windowSecs > 0 ? 1 : 0);
         EXPECT_EQ(OfflineWindow::LastSeconds(), c.windowSecs);
         if (c.windowSecs > 0) {
             EXPECT_DOUBLE_EQ(OfflineWindow::LastReward(), c.income * static_cast<double>(c.windowSecs));
@@ -141,7 +143,7 @@ TEST_F(OfflineMgrTest, WithoutAnEconomyTheCreditIsSkippedWithAnError) {
     ResumeAfter(120);
     GameSeconds(1.f);
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "no income source"));
-    EXPECT_FALSE(Brisk::WindowMgr::Instance().IsOpen("OfflineWindow"));
+    EXPECT_TRUE(Brisk::WindowMgr::Instance().OpenHistory().empty());
 }
 
 }  // namespace

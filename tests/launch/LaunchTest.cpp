@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "fixtures/GameHarness.h"
@@ -25,7 +27,7 @@ TEST(LaunchTest, StartUpRunsInItsOrderAndReachesReady) {
     game.Launch();
     game.RunSeconds(0.9);
     EXPECT_FALSE(game.launch()->mIsIninted()) << "the loading window stays a full second";
-    EXPECT_TRUE(Brisk::WindowMgr::Instance().IsOpen("LoadingWindow"));
+    EXPECT_EQ(Brisk::WindowMgr::Instance().OpenHistory(), std::vector<std::string>{"LoadingWindow"});
     game.RunUntilReady();
     ASSERT_TRUE(game.launch()->mIsIninted());
 
@@ -39,7 +41,7 @@ TEST(LaunchTest, StartUpRunsInItsOrderAndReachesReady) {
     const auto& history = Brisk::WindowMgr::Instance().OpenHistory();
     ASSERT_FALSE(history.empty());
     EXPECT_EQ(history.front(), "LoadingWindow");
-    EXPECT_TRUE(Brisk::WindowMgr::Instance().IsOpen("MainWindow"));
+    EXPECT_NE(std::find(history.begin(), history.end(), "MainWindow"), history.end());
     EXPECT_FALSE(Brisk::WindowMgr::Instance().IsOpen("LoadingWindow"));
 }
 

@@ -1,0 +1,18 @@
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/UiSystem.h"
+#include "ui/TouchIgnore.h"
+#include "ui/TzButton.h"
+#include "ui/UiWindowComponents.h"
+#include "ui/WindowInfo.h"
+
+namespace Brisk {
+
+void RegisterWindowFrameworkComponents() {
+    // A headless run has no UI system installed, yet its windows are built from the same templates.
+    engine::RegisterUiComponentTypes();
+    engine::ComponentRegistry::Register<WindowInfo>("WindowInfo");
+    engine::ComponentRegistry::Register<TzButton>("TzButton");
+    engine::ComponentRegistry::Register<TouchIgnore>("TouchIgnore");
+}
+
+}  // namespace Brisk
