@@ -19,12 +19,18 @@ enum class CommonAdType : int {
 /// The member name of an action ("CommonAD_Size"); the number for one this build does not know.
 inline std::string CommonAdTypeName(int adType) {
     switch (static_cast<CommonAdType>(adType)) {
-        case CommonAdType::CommonAD_Income: return "CommonAD_Income";
-        case CommonAdType::CommonAD_Size: return "CommonAD_Size";
-        case CommonAdType::CommonAD_SubSize: return "CommonAD_SubSize";
-        case CommonAdType::CommonAD_Merge: return "CommonAD_Merge";
-        case CommonAdType::CommonAD_Runner: return "CommonAD_Runner";
-        case CommonAdType::CommonAD_MissionSkip: return "CommonAD_MissionSkip";
+        case CommonAdType::CommonAD_Income:
+            return "CommonAD_Income";
+        case CommonAdType::CommonAD_Size:
+            return "CommonAD_Size";
+        case CommonAdType::CommonAD_SubSize:
+            return "CommonAD_SubSize";
+        case CommonAdType::CommonAD_Merge:
+            return "CommonAD_Merge";
+        case CommonAdType::CommonAD_Runner:
+            return "CommonAD_Runner";
+        case CommonAdType::CommonAD_MissionSkip:
+            return "CommonAD_MissionSkip";
     }
     return std::to_string(adType);
 }

@@ -5,6 +5,9 @@
 
 namespace Kiln {
 
+/// Kinds of flying reward; the seams below take them by number.
+enum class FlyRewardType : int { AddHero = 0, AutoCollect = 1, Boost = 2, Coin = 3, Profit = 4 };
+
 /// Where the factory economy reaches managers and views that arrive in later layers: the rating
 /// prompt, the flying rewards, the new-floor window and the deputy area of the factory view. Each
 /// later piece installs its hook when it is created; until then a call does nothing beyond what is

@@ -41,8 +41,9 @@ public:
         mAdType = adType;
         const bool showDecimal = DataMgr::Instance()->mShowDecimal;
         if (txtCost)
-            txtCost->SetText(check.mCheckStatus == CheckStatus::Fail_MAX ? MaxText()
-                                                                           : Brisk::Util::ShortStr(cost, showDecimal));
+            txtCost->SetText(check.mCheckStatus == CheckStatus::Fail_MAX
+                                 ? MaxText()
+                                 : Brisk::Util::ShortStr(cost, showDecimal));
         if (check.mCheckStatus != CheckStatus::Fail_CoinNotEnough || forceDisableAD) {
             if (btnMain) btnMain->SetInteractable(check.mSuccess);
             SetBadge(false);

@@ -12,7 +12,8 @@ namespace Kiln {
 
 void FxCoinProxy::Awake() {
     engine::UiBehaviour::Awake();
-    if (engine::Transform* icon = transform().Find("imgIcon")) imgCoin = icon->gameObject().GetComponent<engine::Image>();
+    if (engine::Transform* icon = transform().Find("imgIcon"))
+        imgCoin = icon->gameObject().GetComponent<engine::Image>();
 }
 
 void FxCoinProxy::SetData(const engine::Image* icon) {

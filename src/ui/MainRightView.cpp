@@ -12,7 +12,8 @@ void MainRightView::LoadFields(const engine::FieldReader& fields) {
     btnNoAD = fields.ComponentRef<Brisk::TzButton>("btnNoAD");
     btnSetting = fields.ComponentRef<Brisk::TzButton>("btnSetting");
     btnAddHero = fields.ComponentRef<LeftTimeBtn>("btnAddHero");
-    if (engine::GameObject* go = fields.Object("mContainerOfHeroModel")) mContainerOfHeroModel = &go->transform();
+    if (engine::GameObject* go = fields.Object("mContainerOfHeroModel"))
+        mContainerOfHeroModel = &go->transform();
     btnBoost = fields.ComponentRef<LeftTimeBtn>("btnBoost");
     btnCoins = fields.ComponentRef<LeftTimeBtn>("btnCoins");
     btnProfit = fields.ComponentRef<LeftTimeBtn>("btnProfit");

@@ -7,10 +7,12 @@
 #include "engine/assets/FieldReader.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/i18n/LocalizedText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/messages/CurrencyType.h"
 #include "framework/messages/EventManager.h"
 #include "framework/messages/Send.h"
@@ -33,11 +35,6 @@
 namespace Kiln {
 
 namespace {
-// FlyRewardType numbers.
-constexpr int kFlyAddHero = 0;
-constexpr int kFlyBoost = 2;
-constexpr int kFlyCoin = 3;
-constexpr int kFlyProfit = 4;
 constexpr float kRefreshPeriod = 0.5f;
 
 template <class Arg>
@@ -53,7 +50,8 @@ void SetActive(engine::Component* c, bool active) {
 }  // namespace
 
 MainWindow::~MainWindow() {
-    for (auto& disconnect : mDisconnects) disconnect();
+    for (auto& disconnect : mDisconnects)
+        disconnect();
 }
 
 void MainWindow::LoadFields(const engine::FieldReader& fields) {
@@ -63,7 +61,13 @@ void MainWindow::LoadFields(const engine::FieldReader& fields) {
 }
 
 void MainWindow::InitCtrl() {
-    mCountDown = std::make_unique<Brisk::CountDown>(kRefreshPeriod, [this] { FixedLogicUpdate(); }, "");
+    // Captions name their term beside their text; each text follows the language from now on.
+    for (auto* term : gameObject().GetComponentsInChildren<engine::LocalizedText>(true)) {
+        if (auto* label = term->gameObject().GetComponent<engine::Text>())
+            term->SetSetter([label](const std::string& text) { label->SetText(text); });
+    }
+    mCountDown = std::make_unique<Brisk::CountDown>(
+        kRefreshPeriod, [this] { FixedLogicUpdate(); }, "");
     if (!_mMainBottomView || !FactoryDataMgr::HasInstance()) return;
     // The bottom bar sits on top of the banner.
     engine::Transform& bottom = _mMainBottomView->transform();
@@ -140,7 +144,8 @@ void MainWindow::ConnectButtons() {
     DisconnectButtons();
     auto& d = mDisconnects;
     if (MainRightView* right = mMainRightView) {
-        Wire(d, ClickOf(right->btnSetting), [] { Brisk::WindowMgr::Instance().OpenWindow("SettingsWindow"); });
+        Wire(d, ClickOf(right->btnSetting),
+             [] { Brisk::WindowMgr::Instance().OpenWindow("SettingsWindow"); });
         Wire(d, ClickOfView(right->btnBoost), [this] { OnBtnBoost(); });
         Wire(d, ClickOfView(right->btnCoins), [this] { OnBtnCoins(); });
         Wire(d, ClickOfView(right->btnAddHero), [this] { OnAddHeroByAD(); });
@@ -160,7 +165,8 @@ void MainWindow::ConnectButtons() {
 }
 
 void MainWindow::DisconnectButtons() {
-    for (auto& disconnect : mDisconnects) disconnect();
+    for (auto& disconnect : mDisconnects)
+        disconnect();
     mDisconnects.clear();
 }
 
@@ -221,22 +227,21 @@ void MainWindow::PlayMusic(bool play) {
 // ---- Buttons ----
 
 void MainWindow::OnBtnBoost() {
-    MetaSeams::CloseFlyBtn(kFlyBoost);
+    MetaSeams::CloseFlyBtn(static_cast<int>(FlyRewardType::Boost));
     RequestRewardAD("fly_boost", [] { DataMgr::Instance()->OpenBoost(); });
 }
 
 void MainWindow::OnBtnCoins() {
-    MetaSeams::OpenFlyRewardWindow(kFlyCoin);
+    MetaSeams::OpenFlyRewardWindow(static_cast<int>(FlyRewardType::Coin));
 }
 
 void MainWindow::OnAddHeroByAD() {
-    MetaSeams::CloseFlyBtn(kFlyAddHero);
-    RequestRewardAD("fly_addhero",
-                    [] { Brisk::EventManager::Broadcast(Brisk::UIEventSummonHeroByAD()); });
+    MetaSeams::CloseFlyBtn(static_cast<int>(FlyRewardType::AddHero));
+    RequestRewardAD("fly_addhero", [] { Brisk::EventManager::Broadcast(Brisk::UIEventSummonHeroByAD()); });
 }
 
 void MainWindow::OnProfit() {
-    MetaSeams::CloseFlyBtn(kFlyProfit);
+    MetaSeams::CloseFlyBtn(static_cast<int>(FlyRewardType::Profit));
     // The profit shortcut shares the add-hero placement.
     RequestRewardAD("fly_addhero", [] { DataMgr::Instance()->OpenProfitBuff(-1); });
 }
@@ -268,8 +273,10 @@ void MainWindow::OnLayout(bool isAD) {
 
 void MainWindow::OnHero(bool isAD) {
     if (FactoryInfo* factory = FactoryDataMgr::Instance()->CurFactoryInfo()) {
-        if (isAD) factory->OnSuccessUpSummon(0, true, 0);
-        else factory->UpSummon();
+        if (isAD)
+            factory->OnSuccessUpSummon(0, true, 0);
+        else
+            factory->UpSummon();
     }
     AfterUpgrade(isAD);
 }
@@ -303,7 +310,8 @@ void MainWindow::ShowFlyEffect(const engine::Vec3& start, const engine::Vec3& fi
     engine::Transform* canvas = root && root->systemCanvas ? &root->systemCanvas->transform() : nullptr;
     const engine::Vec3 spawn(start.x, start.y, final.z);
     for (int i = 0; i < count; ++i) {
-        engine::GameObject* coin = Brisk::ObjectPool::Instance().Get(WorldResPath("Particle", "FxFly"), nullptr, false);
+        engine::GameObject* coin =
+            Brisk::ObjectPool::Instance().Get(WorldResPath("Particle", "FxFly"), nullptr, false);
         if (!coin) return;
         auto* proxy = coin->GetComponent<FxCoinProxy>();
         if (!proxy) proxy = coin->AddComponent<FxCoinProxy>();

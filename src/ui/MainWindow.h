@@ -52,7 +52,8 @@ public:
     /// Enters the deputy area of the current factory (bound to btnDeputy).
     void OnEnterDeputy();
     /// `count` pooled coin icons burst at `start` (on the plane of `final`) and fly to `final`.
-    void ShowFlyEffect(const engine::Vec3& start, const engine::Vec3& final, int count, const engine::Image* icon);
+    void ShowFlyEffect(const engine::Vec3& start, const engine::Vec3& final, int count,
+                       const engine::Image* icon);
 
     void LoadFields(const engine::FieldReader& fields) override;
 

@@ -25,10 +25,6 @@
 namespace Kiln {
 
 namespace {
-constexpr int kFlyAddHero = 0;
-constexpr int kFlyBoost = 2;
-constexpr int kFlyCoin = 3;
-constexpr int kFlyProfit = 4;
 constexpr int kUiLayer = 5;
 
 void SetActive(engine::GameObject* go, bool active) {
@@ -39,7 +35,8 @@ void SetActive(engine::Component* c, bool active) {
 }
 void SetLayerRecursively(engine::Transform& t, int layer) {
     t.gameObject().layer = layer;
-    for (engine::Transform* child : t.children()) SetLayerRecursively(*child, layer);
+    for (engine::Transform* child : t.children())
+        SetLayerRecursively(*child, layer);
 }
 bool ShowDecimal() {
     return DataMgr::Instance()->mShowDecimal;
@@ -84,7 +81,8 @@ void MainWindow::RefreshSpeedBuff() {
     if (!_mMainTopView || !_mMainTopView->mSpeedTopBuffView) return;
     const DataMgr* data = DataMgr::Instance();
     SetActive(_mMainTopView->mSpeedTopBuffView, data->BoostOpen);
-    if (data->BoostOpen) _mMainTopView->mSpeedTopBuffView->RefreshView(data->GetBoostTime(), data->mRealMaxBoostTime);
+    if (data->BoostOpen)
+        _mMainTopView->mSpeedTopBuffView->RefreshView(data->GetBoostTime(), data->mRealMaxBoostTime);
 }
 
 void MainWindow::RefreshProfitBuff() {
@@ -106,17 +104,17 @@ void MainWindow::RefreshFlyBtns() {
     const struct {
         LeftTimeBtn* button;
         int flyType;
-    } buttons[] = {{mMainRightView->btnCoins, kFlyCoin},
-                   {mMainRightView->btnBoost, kFlyBoost},
-                   {mMainRightView->btnAddHero, kFlyAddHero},
-                   {mMainRightView->btnProfit, kFlyProfit}};
+    } buttons[] = {{mMainRightView->btnCoins, static_cast<int>(FlyRewardType::Coin)},
+                   {mMainRightView->btnBoost, static_cast<int>(FlyRewardType::Boost)},
+                   {mMainRightView->btnAddHero, static_cast<int>(FlyRewardType::AddHero)},
+                   {mMainRightView->btnProfit, static_cast<int>(FlyRewardType::Profit)}};
     for (const auto& b : buttons)
         if (b.button) b.button->SetLeftTime(MetaSeams::FlyBtnLeftTime(b.flyType));
 }
 
 void MainWindow::RefreshAddHeroByAD() {
     if (!mMainRightView || !mMainRightView->mContainerOfHeroModel) return;
-    if (!MetaSeams::IsShowFlyBtn(kFlyAddHero)) return;
+    if (!MetaSeams::IsShowFlyBtn(static_cast<int>(FlyRewardType::AddHero))) return;
     FactoryMgr& facade = FactoryMgr::Instance();
     const int level = facade.CurMaxHeroLevel();
     if (mMaxHeroLVOfAdBtn == level) return;
@@ -142,7 +140,8 @@ void MainWindow::RefreshAddHeroByAD() {
 
 void MainWindow::RefreshHeroNum() {
     if (!mMainRightView) return;
-    FactoryInfo* factory = FactoryDataMgr::HasInstance() ? FactoryDataMgr::Instance()->CurFactoryInfo() : nullptr;
+    FactoryInfo* factory =
+        FactoryDataMgr::HasInstance() ? FactoryDataMgr::Instance()->CurFactoryInfo() : nullptr;
     const int n = factory ? factory->GetHeroCompletionTimes() : 0;
     if (mMainRightView->txtHeroNum)
         mMainRightView->txtHeroNum->SetText(n < 10000 ? "balls: " + std::to_string(n) : "balls: 9999+");
@@ -180,11 +179,13 @@ void MainWindow::RefreshUpgradeBtns() {
     MainBottomView& bottom = *_mMainBottomView;
     refresh(bottom.cBtnPin, factory->CanAddPin(), factory->mAddPinCost(), CommonAdType::CommonAD_Income);
     refresh(bottom.cBtnLayout, factory->CanUpLayout(), factory->UpLayoutCost(), CommonAdType::CommonAD_Size);
-    refresh(bottom.cBtnRunner, factory->CanSummonUp(), factory->SummonTimesUpCost(), CommonAdType::CommonAD_Runner);
+    refresh(bottom.cBtnRunner, factory->CanSummonUp(), factory->SummonTimesUpCost(),
+            CommonAdType::CommonAD_Runner);
     const CheckResult merge = factory->CanMergeHero();
     const bool mergeHidden = merge.mCheckStatus == CheckStatus::Fail_InvalidCondition;
     SetActive(bottom.cBtnMerge, !mergeHidden);
-    if (!mergeHidden) refresh(bottom.cBtnMerge, merge, factory->MergeHeroCost(), CommonAdType::CommonAD_Merge);
+    if (!mergeHidden)
+        refresh(bottom.cBtnMerge, merge, factory->MergeHeroCost(), CommonAdType::CommonAD_Merge);
 }
 
 }  // namespace Kiln

@@ -8,12 +8,10 @@
 
 namespace Kiln {
 
-namespace {
-constexpr int kFlyRewardProfit = 4;
-}
-
 void ProfitBtn::Start() {
-    if (btnMain) btnMain->onClick.Connect([] { MetaSeams::OpenFlyRewardWindow(kFlyRewardProfit); });
+    if (btnMain)
+        btnMain->onClick.Connect(
+            [] { MetaSeams::OpenFlyRewardWindow(static_cast<int>(FlyRewardType::Profit)); });
 }
 
 void ProfitBtn::RefreshView() {

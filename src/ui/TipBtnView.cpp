@@ -12,10 +12,14 @@ namespace Kiln {
 namespace {
 const char* WindowOfTip(const TipInfo& tip) {
     switch (tip.tipType) {
-        case 0: return "TipGuideWindow";
-        case 1: return "TipNewsWindow";
-        case 2: return tip.tipGiftType == 2 ? "TipGoldItemWindow" : "TipGiftWindow";
-        default: return nullptr;
+        case 0:
+            return "TipGuideWindow";
+        case 1:
+            return "TipNewsWindow";
+        case 2:
+            return tip.tipGiftType == 2 ? "TipGoldItemWindow" : "TipGiftWindow";
+        default:
+            return nullptr;
     }
 }
 }  // namespace
@@ -26,8 +30,10 @@ TipBtnView::TipBtnView(engine::GameObject* root) : go(root) {
         btnTip = button->gameObject().GetComponent<engine::Button>();
     if (engine::Transform* image = go->transform().Find("BtnInformation/Image"))
         imgIcon = image->gameObject().GetComponent<engine::Image>();
-    if (btnTip) btnTip->onClick.Connect([this] { OnClick(); });
-    else engine::Log::Warning("TipBtnView without BtnInformation");
+    if (btnTip)
+        btnTip->onClick.Connect([this] { OnClick(); });
+    else
+        engine::Log::Warning("TipBtnView without BtnInformation");
 }
 
 void TipBtnView::Show(TipInfo* tip) {

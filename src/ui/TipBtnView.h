@@ -14,8 +14,8 @@ namespace Kiln {
 /// What the tip button needs of a tip. The tips manager is switched off in this game, so no tip
 /// is ever made; the record keeps to the fields the button reads until that manager arrives.
 struct TipInfo {
-    int tipType = 0;         // 0 guide, 1 news, 2 gift
-    int tipGiftType = 0;     // of a gift: 1 gift window, 2 gold item window
+    int tipType = 0;      // 0 guide, 1 news, 2 gift
+    int tipGiftType = 0;  // of a gift: 1 gift window, 2 gold item window
     const engine::TextureImage* TipSprite = nullptr;
     std::function<void()> Recycle;  // gives the tip back to its manager
 };

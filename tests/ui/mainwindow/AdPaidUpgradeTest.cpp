@@ -19,14 +19,16 @@ protected:
     }
     static int Tips(const std::string& text) {
         int n = 0;
-        for (const std::string& tip : Brisk::MsgTipWindow::ShownTips()) n += tip == text ? 1 : 0;
+        for (const std::string& tip : Brisk::MsgTipWindow::ShownTips())
+            n += tip == text ? 1 : 0;
         return n;
     }
 };
 
 TEST_F(AdPaidUpgradeTest, TwoVideosForTheLastLayoutLevelGiveOneLevel) {
     FactoryInfo& factory = Current();
-    while (factory.mLayoutLevel() < FactoryInfo::MaxLayoutLevel() - 1) factory.mKeyLayoutLevel.SetVal(factory.mLayoutLevel() + 1);
+    while (factory.mLayoutLevel() < FactoryInfo::MaxLayoutLevel() - 1)
+        factory.mKeyLayoutLevel.SetVal(factory.mLayoutLevel() + 1);
     factory.ResetLayout(true);
     game.RunSeconds(3.0);  // past the lock-out after a board change
     window->FixedLogicUpdate();
@@ -53,9 +55,17 @@ TEST_F(AdPaidUpgradeTest, AVideoThatEndsAfterTheActionBecameImpossibleGivesNothi
         std::function<void()> makeImpossible;
         std::function<int()> state;
     } cases[] = {
-        {"pin", Bottom().cBtnPin, [&] { while (!factory.mIsMaxPin()) factory.OnSuccessAddPin(); },
+        {"pin", Bottom().cBtnPin,
+         [&] {
+             while (!factory.mIsMaxPin())
+                 factory.OnSuccessAddPin();
+         },
          [&] { return factory.mCurPinNum(); }},
-        {"summon", Bottom().cBtnRunner, [&] { while (factory.mHeroNum() < factory.mHeroMaxNum()) factory.SummonHero(1); },
+        {"summon", Bottom().cBtnRunner,
+         [&] {
+             while (factory.mHeroNum() < factory.mHeroMaxNum())
+                 factory.SummonHero(1);
+         },
          [&] { return factory.mHeroNum(); }},
     };
     for (const auto& c : cases) {

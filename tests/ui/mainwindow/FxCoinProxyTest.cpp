@@ -12,7 +12,8 @@ namespace {
 class FxCoinProxyTest : public MainWindowTest {
 protected:
     FxCoinProxy* SpawnCoin() {
-        engine::GameObject* go = Brisk::ObjectPool::Instance().Get(WorldResPath("Particle", "FxFly"), nullptr, false);
+        engine::GameObject* go =
+            Brisk::ObjectPool::Instance().Get(WorldResPath("Particle", "FxFly"), nullptr, false);
         EXPECT_NE(go, nullptr);
         if (!go) return nullptr;
         auto* coin = go->GetComponent<FxCoinProxy>();

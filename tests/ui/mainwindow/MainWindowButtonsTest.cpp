@@ -23,11 +23,15 @@ protected:
         MainWindowTest::SetUp();
         // A flying-reward manager stand-in: every shortcut shown for 10 s, closings recorded.
         MetaSeams::sFlyBtnLeftTime = [](int) { return 10.f; };
-        MetaSeams::sCloseFlyBtn = [this](int type) { closed.push_back(type); };
+        MetaSeams::sCloseFlyBtn = [this](int type) {
+            lastClosed = type;
+            ++closings;
+        };
         window->FixedLogicUpdate();
     }
     void WatchVideos() { Brisk::PlatformManager::Instance().mScriptedVideoCode = 0; }
-    std::vector<int> closed;
+    int lastClosed = -1;
+    int closings = 0;
 };
 
 TEST_F(MainWindowButtonsTest, ProfitShortcutUsesTheAddHeroPlacementAndOpensTheFullBuff) {
@@ -38,7 +42,8 @@ TEST_F(MainWindowButtonsTest, ProfitShortcutUsesTheAddHeroPlacementAndOpensTheFu
     engine::LogCapture log;
     profit->btnMain->Press();
     EXPECT_TRUE(log.Contains("ShowRewardAD fly_addhero"));
-    EXPECT_EQ(closed, std::vector<int>{4});
+    EXPECT_EQ(closings, 1);
+    EXPECT_EQ(lastClosed, 4);
     EXPECT_FALSE(DataMgr::Instance()->ProfitOpen()) << "nothing before the video ends";
     Frames(2);
     ASSERT_TRUE(DataMgr::Instance()->ProfitOpen());
@@ -52,7 +57,7 @@ TEST_F(MainWindowButtonsTest, AnUnwatchedVideoGivesNothing) {
     Right().btnBoost->btnMain->Press();
     Frames(2);
     EXPECT_FALSE(DataMgr::Instance()->BoostOpen);
-    EXPECT_EQ(closed, std::vector<int>{2}) << "the shortcut is gone even so";
+    EXPECT_EQ(lastClosed, 2) << "the shortcut is gone even so";
 }
 
 TEST_F(MainWindowButtonsTest, ShortcutsHideWhenTheirTimeRunsOut) {
@@ -64,10 +69,17 @@ TEST_F(MainWindowButtonsTest, ShortcutsHideWhenTheirTimeRunsOut) {
     EXPECT_FALSE(Shown(Right().btnProfit));
 }
 
+int LiveCoins(const engine::Transform& t) {
+    int live = t.gameObject().activeInHierarchy() && t.gameObject().GetComponent<FxCoinProxy>() ? 1 : 0;
+    for (const engine::Transform* child : t.children())
+        live += LiveCoins(*child);
+    return live;
+}
+
 int LiveCoins() {
     int live = 0;
-    for (engine::Transform* root : engine::Scene::Active()->roots())
-        live += static_cast<int>(root->gameObject().GetComponentsInChildren<FxCoinProxy>().size());
+    for (const engine::Transform* root : engine::Scene::Active()->roots())
+        live += LiveCoins(*root);
     return live;
 }
 

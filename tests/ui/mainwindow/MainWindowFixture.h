@@ -10,13 +10,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "ui/TopBuffView.h"
 #include "fixtures/GameHarness.h"
 #include "ui/CommonBtn.h"
 #include "ui/MainBottomView.h"
 #include "ui/MainRightView.h"
 #include "ui/MainTopView.h"
 #include "ui/MainWindow.h"
+#include "ui/TopBuffView.h"
 
 namespace Kiln::test {
 
@@ -53,8 +53,10 @@ protected:
     }
     /// Unlocks factories 1..last and shows `current`.
     void ShowFactory(int current, int lastUnlocked) {
-        for (int id = 2; id <= lastUnlocked; ++id) Registry().DebugUnlock(id);
-        while (Registry().CurFacID() < current) Registry().NextFactor(true);
+        for (int id = 2; id <= lastUnlocked; ++id)
+            Registry().DebugUnlock(id);
+        while (Registry().CurFacID() < current)
+            Registry().NextFactor(true);
         window->FixedLogicUpdate();
     }
 

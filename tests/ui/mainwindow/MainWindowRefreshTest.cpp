@@ -83,10 +83,12 @@ TEST_F(MainWindowTest, UpgradeButtonsShowCostAdBadgeAndMax) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.atMax)
-            while (!Current().mIsMaxPin()) Current().OnSuccessAddPin();
+            while (!Current().mIsMaxPin())
+                Current().OnSuccessAddPin();
         SetCoins(c.coins);
         window->FixedLogicUpdate();
-        const std::string expected = c.costText ? c.costText : Brisk::Util::ShortStr(Current().mAddPinCost(), false);
+        const std::string expected =
+            c.costText ? c.costText : Brisk::Util::ShortStr(Current().mAddPinCost(), false);
         EXPECT_EQ(TextOf(pin->txtCost), expected);
         EXPECT_EQ(Shown(pin->goADInfo), c.badge);
         EXPECT_EQ(pin->btnMain->interactable(), c.interactable);
