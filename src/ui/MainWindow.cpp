@@ -50,8 +50,10 @@ void SetActive(engine::Component* c, bool active) {
 }  // namespace
 
 MainWindow::~MainWindow() {
-    for (auto& disconnect : mDisconnects)
-        disconnect();
+    // The buttons go with the window's children, their handlers with them; only the game-wide
+    // subscriptions of a window destroyed while open need undoing.
+    mDisconnects.clear();
+    if (hasOpen) Unsubscribe();
 }
 
 void MainWindow::LoadFields(const engine::FieldReader& fields) {
@@ -108,6 +110,11 @@ void MainWindow::InitMsg() {
 }
 
 void MainWindow::ClearMsg() {
+    Unsubscribe();
+    DisconnectButtons();
+}
+
+void MainWindow::Unsubscribe() {
     using Brisk::SendType;
     Brisk::Send::UnregisterMsg(SendType::ShowFlyCoin, this, &MainWindow::ShowFlyCoin);
     Brisk::Send::UnregisterMsg(SendType::SpeedBoostOpen, this, &MainWindow::SpeedBoostOpen);
@@ -117,7 +124,6 @@ void MainWindow::ClearMsg() {
     Brisk::Send::UnregisterMsg(SendType::UnlockAllView, this, &MainWindow::OnUnlockAllView);
     Brisk::EventManager::RemoveListener(this, &MainWindow::OnSoundChange);
     Brisk::EventManager::RemoveListener(this, &MainWindow::OnSoundStop);
-    DisconnectButtons();
 }
 
 namespace {

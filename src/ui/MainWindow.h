@@ -95,6 +95,7 @@ private:
     /// Coin payments also count as a tap towards the interstitial; ad payments do not.
     void AfterUpgrade(bool isAD);
 
+    void Unsubscribe();
     void ConnectButtons();
     void DisconnectButtons();
     void PlayMusic(bool play);
