@@ -155,6 +155,7 @@ void BaseWindow::PlayOpenAnim() {
             return;
     }
     tweener.SetUnscaled().OnComplete([this, mine = tweener] {
+        mAlphaTween.Kill(true);  // the side fade ends with the kept tween, never after
         OnOpen();
         if (tweener == mine) tweener = {};  // OnOpen may have started another animation
     });
@@ -188,6 +189,7 @@ void BaseWindow::PlayCloseAnim() {
             return;
     }
     tweener.SetUnscaled().OnComplete([this, mine = tweener] {
+        mAlphaTween.Kill(true);  // the side fade ends with the kept tween, never after
         OnClose();
         if (tweener == mine) tweener = {};
     });

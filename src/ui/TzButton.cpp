@@ -33,6 +33,7 @@ void TzButton::OnPointerDown(const engine::PointerEvent& e) {
     my_curPointDownTime = Now();
     mLongProcessInvokeTime = 0.f;
     my_longPressTrigger = false;
+    mPressWasLong = false;
     my_isStartPress = true;
     if (Usable()) StartScale(1.f, _downScale, _downDuration);
 }
@@ -54,7 +55,8 @@ void TzButton::Release() {
 }
 
 void TzButton::OnPointerClick(const engine::PointerEvent& e) {
-    if (!Usable() || my_longPressTrigger) return;
+    // The release clears the trigger before its click arrives, so the press remembers it too.
+    if (!Usable() || my_longPressTrigger || mPressWasLong) return;
     if (!mEnableDoubleClick)
         onClick.Emit();
     else if (e.clickCount == 2)
@@ -87,6 +89,7 @@ void TzButton::CheckLongPress() {
     if (my_isStartPress && !my_longPressTrigger && now > my_curPointDownTime + my_longPressTime) {
         my_longPressTrigger = true;
         my_isStartPress = false;
+        mPressWasLong = true;
         onLongPress.Emit();
     }
     if (!my_longPressTrigger) return;

@@ -51,6 +51,8 @@ private:
     engine::Routine ChangeScaleRoutine(float begin, float end, float duration);
 
     float mSubmitFlash = 0.f;  // seconds of pressed look left after a submit
+    /// The current press reached a long press: its release is not also a click.
+    bool mPressWasLong = false;
 };
 
 }  // namespace Brisk
