@@ -101,6 +101,12 @@ void FactoryInfo::UpLayout() {
 }
 
 void FactoryInfo::OnSuccessUpLayout() {
+    // A watched video lands here seconds after the offer: the board may be at its top by now.
+    if (!CanADUpLayout().mSuccess) {
+        engine::Log::Warning("OnSuccessUpLayout no longer possible");
+        Brisk::MsgTipWindow::ShowTip(DataMgr::Instance()->Strings.CheckFailed);
+        return;
+    }
     mUpLayouTime = engine::Time::GameTime();
     mKeyLayoutLevel.SetVal(mLayoutLevel() + 1);
     ResetLayout(true);
@@ -151,6 +157,11 @@ void FactoryInfo::AddPin() {
 }
 
 void FactoryInfo::OnSuccessAddPin() {
+    if (!CanADAddPin().mSuccess) {
+        engine::Log::Warning("OnSuccessAddPin no longer possible");
+        Brisk::MsgTipWindow::ShowTip(DataMgr::Instance()->Strings.CheckFailed);
+        return;
+    }
     mKeyLayoutPinNum.SetVal(mCurPinNum() + 1);
     Brisk::EventManager::Broadcast(LGEventAddPin(RefFactoryID()));
 }

@@ -100,6 +100,7 @@ HeroInfo* FactoryInfo::OnSuccessUpSummon(int summonLV, bool showRate, int herSki
     (void)herSkin;  // skins were planned, never shipped
     if (!CanADSummonUp().mSuccess) {
         engine::Log::Warning("OnSuccessUpSummon Hero fail");
+        ShowCheckFailed();
         return nullptr;
     }
     mKeySummonHeroLV.SetVal(mKeySummonHeroLV.Val() + 1);
@@ -176,9 +177,10 @@ void FactoryInfo::MergeHero() {
 }
 
 void FactoryInfo::OnSuccessMergeHero() {
-    const int level = CheckMergeHeroNum();
+    const int level = IsUnlock() ? CheckMergeHeroNum() : 0;
     if (level == 0) {
         engine::Log::Warning("OnSuccessMergeHero level is zero");
+        ShowCheckFailed();
         return;
     }
     mKeyMergeTimes.SetVal(mKeyMergeTimes.Val() + 1);

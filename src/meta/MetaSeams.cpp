@@ -28,6 +28,31 @@ void MetaSeams::ShowRate() {
     engine::Log::Info("ShowRate: no rating page on this platform");
 }
 
+float MetaSeams::FlyBtnLeftTime(int flyType) {
+    return sFlyBtnLeftTime ? sFlyBtnLeftTime(flyType) : 0.f;
+}
+
+void MetaSeams::CloseFlyBtn(int flyType) {
+    if (sCloseFlyBtn) sCloseFlyBtn(flyType);
+}
+
+void MetaSeams::OpenFlyRewardWindow(int flyType) {
+    if (sOpenFlyRewardWindow) {
+        sOpenFlyRewardWindow(flyType);
+        return;
+    }
+    engine::Log::Info("FlyRewardWindow type " + std::to_string(flyType));
+    Brisk::WindowMgr::Instance().OpenWindow("FlyRewardWindow");
+}
+
+void MetaSeams::OpenBallsInfoWindow() {
+    if (sOpenBallsInfoWindow) {
+        sOpenBallsInfoWindow();
+        return;
+    }
+    Brisk::WindowMgr::Instance().OpenWindow("BallsInfoWindow");
+}
+
 void MetaSeams::OpenNewFloorWindow(const std::string& templatePath, int level, bool showAD) {
     if (sOpenNewFloorWindow) {
         sOpenNewFloorWindow(templatePath, level, showAD);
@@ -63,6 +88,10 @@ void MetaSeams::Reset() {
     sCreateDeputyHeroViews = nullptr;
     sSetFlyEnabled = nullptr;
     sSetFlyAddHeroCheck = nullptr;
+    sFlyBtnLeftTime = nullptr;
+    sCloseFlyBtn = nullptr;
+    sOpenFlyRewardWindow = nullptr;
+    sOpenBallsInfoWindow = nullptr;
     KeptFlyCheck() = nullptr;
 }
 

@@ -5,6 +5,9 @@
 
 namespace Kiln {
 
+/// Kinds of flying reward; the seams below take them by number.
+enum class FlyRewardType : int { AddHero = 0, AutoCollect = 1, Boost = 2, Coin = 3, Profit = 4 };
+
 /// Where the factory economy reaches managers and views that arrive in later layers: the rating
 /// prompt, the flying rewards, the new-floor window and the deputy area of the factory view. Each
 /// later piece installs its hook when it is created; until then a call does nothing beyond what is
@@ -30,11 +33,26 @@ public:
     /// Handed the factory registry's "may a hero be added now" test (installed by the flying rewards).
     static inline std::function<void(std::function<bool()>)> sSetFlyAddHeroCheck;
 
+    /// The flying-reward manager's buttons, by FlyRewardType number (AddHero 0, AutoCollect 1,
+    /// Boost 2, Coin 3, Profit 4): seconds the button stays shown (0: hidden) and closing one.
+    static inline std::function<float(int flyType)> sFlyBtnLeftTime;
+    static inline std::function<void(int flyType)> sCloseFlyBtn;
+    /// The flying-reward window opened on a kind, and the balls-info window; without a hook the
+    /// window manager only books them.
+    static inline std::function<void(int flyType)> sOpenFlyRewardWindow;
+    static inline std::function<void()> sOpenBallsInfoWindow;
+
     static void ShowRateWindow();
     /// False until a rating manager says otherwise: no prompt was shown, so no interstitial follows.
     static bool IsRateWindowShown();
     /// Without a rating manager there is no rating page to open: logged only.
     static void ShowRate();
+    /// No flying-reward manager: every button is hidden (0 s left).
+    static float FlyBtnLeftTime(int flyType);
+    static bool IsShowFlyBtn(int flyType) { return FlyBtnLeftTime(flyType) > 0.f; }
+    static void CloseFlyBtn(int flyType);
+    static void OpenFlyRewardWindow(int flyType);
+    static void OpenBallsInfoWindow();
     static void OpenNewFloorWindow(const std::string& templatePath, int level, bool showAD);
     static void EnterDeputyArea();
     static void CreateDeputyHeroViews();

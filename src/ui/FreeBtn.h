@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/ui/Button.h"
+#include "ui/AdPayBtn.h"
+
+namespace Kiln {
+
+/// The plain-button twin of CommonBtn: it names its ad placement after its action.
+class FreeBtn : public AdPayBtn<engine::Button> {
+protected:
+    std::string MaxText() const override { return "MaxLevel"; }
+    std::string AdName() const override { return CommonAdTypeName(mAdType); }
+};
+
+}  // namespace Kiln
