@@ -353,7 +353,13 @@ Json::Value EarnTextTemplate() {
     Json::Value proxy;
     proxy["type"] = "FxEarnProxy";
     root["components"].append(proxy);
-    AddChild(root, Node("Text (TMP)"));
+    Json::Value label = Node("Text (TMP)");
+    Json::Value text;
+    text["type"] = "TextMesh";
+    text["fontSize"] = 7.0;
+    text["color"] = "#FF8C1A";
+    label["components"].append(text);
+    AddChild(root, label);
     return root;
 }
 

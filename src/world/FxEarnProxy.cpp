@@ -15,9 +15,18 @@ void FxEarnProxy::SetData(double gain, IFlyTxtParent* clearAction) {
     OnClear = clearAction;
     const bool decimals = DataMgr::HasInstance() && DataMgr::Instance()->mShowDecimal;
     txtEarn = mPreStr + Brisk::Util::ShortStr(gain, decimals);
+    if (engine::TextMesh* label = Label()) label->text = txtEarn;
     gameObject().SetActive(true);
     StopRoutine(mRoutine);
     mRoutine = StartRoutine(ClearLater(), "ClearLater");
+}
+
+engine::TextMesh* FxEarnProxy::Label() {
+    if (!mLabel) {
+        engine::Transform* child = transform().Find("Text (TMP)");
+        mLabel = child ? child->gameObject().GetComponent<engine::TextMesh>() : nullptr;
+    }
+    return mLabel;
 }
 
 engine::Routine FxEarnProxy::ClearLater() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/TextMesh.h"
 #include "engine/scene/Component.h"
 #include "world/FlyTxt.h"
 
@@ -15,12 +16,16 @@ public:
     void ClearData() override;
 
     std::string mPreStr = "+";
-    /// The text the world-space label shows (the text renderer arrives later).
+    /// The text the world-space label shows.
     std::string txtEarn;
     IFlyTxtParent* OnClear = nullptr;
 
 private:
     engine::Routine ClearLater();
+    /// The label of the child "Text (TMP)", looked up on first use.
+    engine::TextMesh* Label();
+
+    engine::TextMesh* mLabel = nullptr;
     engine::RoutineHandle mRoutine;
 };
 

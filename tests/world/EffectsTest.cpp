@@ -10,6 +10,7 @@
 #include "framework/messages/EventManager.h"
 #include "framework/pool/ObjectPool.h"
 #include "world/FlashTxtMgr.h"
+#include "engine/render/TextMesh.h"
 #include "world/FxEarnProxy.h"
 #include "world/ParticleBurst.h"
 #include "world/RotateProxy.h"
@@ -155,6 +156,12 @@ TEST_F(EffectsTest, FactoryShowsTheChosenTextAndReusesItAfterItEnds) {
         IFlyTxtChild* shown = View()->earnProxyList.front();
         EXPECT_EQ(dynamic_cast<Txt3DModule*>(shown) != nullptr, c.use3D);
         EXPECT_EQ(dynamic_cast<FxEarnProxy*>(shown) != nullptr, !c.use3D);
+        if (auto* flat = dynamic_cast<FxEarnProxy*>(shown)) {
+            // The world label shows what the text holds.
+            auto* label = flat->gameObject().GetComponentInChildren<engine::TextMesh>();
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text, "+5");
+        }
         game.RunSeconds(2.1);
         EXPECT_TRUE(View()->earnProxyList.empty());
         EXPECT_EQ(Brisk::ObjectPool::Instance().IdleCount(c.pooled), 1u);

@@ -4,6 +4,7 @@
 #include "engine/render/CameraBackground.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/TrailRenderer.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ void RegisterRenderComponents() {
     ComponentRegistry::Register<CameraBackground>("CameraBackground");
     ComponentRegistry::Register<TrailRenderer>("TrailRenderer");
     ComponentRegistry::Register<Light>("Light");
+    ComponentRegistry::Register<TextMesh>("TextMesh");
 }
 
 }  // namespace engine

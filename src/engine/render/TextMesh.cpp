@@ -1,5 +1,7 @@
 #include "engine/render/TextMesh.h"
 
+#include "engine/assets/FieldReader.h"
+
 #include <glm/common.hpp>
 
 namespace engine {
@@ -44,6 +46,16 @@ glm::vec2 TextMesh::AlignmentOffset() {
             break;
     }
     return {x, -0.5f * (mMin.y + mMax.y)};
+}
+
+void TextMesh::LoadFields(const FieldReader& fields) {
+    text = fields.String("text", text);
+    fontSize = fields.Float("fontSize", fontSize);
+    color = fields.Color("color", color);
+    const std::string align = fields.String("alignment", "Center");
+    alignment = align == "Left"    ? TextAlignment::Left
+                : align == "Right" ? TextAlignment::Right
+                                   : TextAlignment::Center;
 }
 
 }  // namespace engine

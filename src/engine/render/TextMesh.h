@@ -32,6 +32,9 @@ public:
     /// Glyphs are rasterised at this size and scaled into the world.
     static constexpr float kRasterPixels = 48.f;
 
+    /// "text", "fontSize", "color" and "alignment" ("Left", "Center", "Right").
+    void LoadFields(const FieldReader& fields) override;
+
 private:
     void Refresh();
 
