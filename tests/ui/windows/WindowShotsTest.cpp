@@ -49,7 +49,9 @@ TEST(WindowShots, EverySmallWindow) {
         engine::UiSystem::Install(engine);
         desktop->renderer().SetUiDrawList(&engine::UiSystem::Instance().DrawList());
         auto* launch = engine::GameObject::Create("GameLaunch")->AddComponent<GameLaunch>();
-        const std::string suffix = "_" + std::to_string(width) + "x" + std::to_string(height) + ".png";
+        // Built by appending: GCC 12 at -O3 warns falsely on the chained concatenation (bug 105329).
+        std::string suffix = "_";
+        suffix.append(std::to_string(width)).append("x").append(std::to_string(height)).append(".png");
         auto shoot = [&](const std::string& name) {
             EXPECT_TRUE(desktop->WriteScreenshot((folder / (name + suffix)).string())) << name;
         };
