@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "meta/MetaSeams.h"
+#include "ui/DeputyWindow.h"
 #include "ui/FlashTxtWindow.h"
 #include "ui/LanguagesWindow.h"
 #include "ui/LoadingWindow.h"
@@ -26,6 +27,7 @@ void RegisterSmallWindowComponents() {
     ComponentRegistry::Register<LoadingWindow>("LoadingWindow");
     ComponentRegistry::Register<RateWindow>("RateWindow");
     ComponentRegistry::Register<FlashTxtWindow>("FlashTxtWindow");
+    ComponentRegistry::Register<DeputyWindow>("DeputyWindow");
 }
 
 void InstallSmallWindowSeams() {

@@ -234,9 +234,7 @@ TEST_F(DeputyTest, TheAreaReplacesTheBoardAndLeavingRebuildsIt) {
     Brisk::Send::UnregisterMsg(Brisk::SendType::CloseFlyView, onClose);
     EXPECT_EQ(View()->mLayout, nullptr);
     EXPECT_TRUE(View()->mHeros.empty());
-    // The drop game's own window comes later; its open request is what the area makes now.
-    ASSERT_FALSE(Brisk::WindowMgr::Instance().OpenHistory().empty());
-    EXPECT_EQ(Brisk::WindowMgr::Instance().OpenHistory().back(), "DeputyWindow");
+    EXPECT_TRUE(Brisk::WindowMgr::Instance().IsOpen("DeputyWindow"));
     EXPECT_FALSE(Brisk::WindowMgr::Instance().IsOpen("MainWindow"));
     EXPECT_FALSE(game.launch()->mIsEnableDrag);
     EXPECT_EQ(flyClosed, 1);
@@ -249,6 +247,7 @@ TEST_F(DeputyTest, TheAreaReplacesTheBoardAndLeavingRebuildsIt) {
     ASSERT_NE(View()->mLayout, nullptr);
     EXPECT_EQ(View()->mHeros.size(), 5u);
     EXPECT_TRUE(Brisk::WindowMgr::Instance().IsOpen("MainWindow"));
+    EXPECT_FALSE(Brisk::WindowMgr::Instance().IsOpen("DeputyWindow"));
     EXPECT_TRUE(game.launch()->mIsEnableDrag);
     EXPECT_FLOAT_EQ(CameraMgr::Instance()->mCameraFollow->position().y, boardY);
     const double before = Coins();
