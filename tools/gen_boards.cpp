@@ -356,8 +356,10 @@ Json::Value EarnTextTemplate() {
     Json::Value label = Node("Text (TMP)");
     Json::Value text;
     text["type"] = "TextMesh";
-    text["fontSize"] = 7.0;
-    text["color"] = "#FF8C1A";
+    // Under the object's 0.1 scale an em of 1.6 world units, about 30 pixels at 1280 x 720; a deep
+    // amber that stands out from every pale backdrop and from the coral jump boards.
+    text["fontSize"] = 16.0;
+    text["color"] = "#D9480F";
     label["components"].append(text);
     AddChild(root, label);
     return root;

@@ -14,6 +14,23 @@
 
 // Earnings texts and the camera values of the factory view.
 namespace Kiln {
+namespace {
+
+// How far an earning text floats out of the board towards the camera, world units.
+constexpr float kEarnTextLift = 1.f;
+
+// Squarely facing the camera, and pulled towards it so that the jitter never sinks the text into
+// the board or the ball it floats over.
+void PlaceEarnText(engine::Transform& text, const engine::Vec3& heroPosition, float scale,
+                   const DataMgr& data) {
+    text.SetRotation(engine::Quat(1.f, 0.f, 0.f, 0.f));
+    if (CameraMgr::HasInstance()) CameraMgr::Instance()->LookCamera(text);
+    const engine::Vec3 jitter = engine::Random::InsideUnitSphere() * data.FlyEarnTxtRandom;
+    text.SetPosition(heroPosition + data.FlyEarnTxtOffset + jitter - text.forward() * kEarnTextLift);
+    text.SetLocalScale(engine::Vec3(scale));
+}
+
+}  // namespace
 
 void Factory::TriggerHero(int heroID, double gain) {
     (void)gain;  // the text shows the ball's unit price, not the message's amount
@@ -33,13 +50,9 @@ void Factory::ShowEarn(int heroID, double gain) {
         RecycleWorld(object);
         return;
     }
-    const engine::Vec3 jitter = engine::Random::InsideUnitSphere() * data->FlyEarnTxtRandom;
-    object->transform().SetPosition(hero->transform().position() + data->FlyEarnTxtOffset + jitter);
     const float scale =
         data->FlyTxtBaseScale + data->FlyTxtMultiByLevel * static_cast<float>(mFacInfo->mLayoutLevel() - 1);
-    object->transform().SetLocalScale(engine::Vec3(scale));
-    // Faces the camera, which looks down +z.
-    object->transform().SetRotation(engine::Quat(1.f, 0.f, 0.f, 0.f));
+    PlaceEarnText(object->transform(), hero->transform().position(), scale, *data);
     text->SetData(gain, this);
     for (IFlyTxtChild* alive : earnProxyList)
         if (alive == text) return;

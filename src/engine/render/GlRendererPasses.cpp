@@ -157,6 +157,8 @@ void GlRenderer::DrawBillboards(const RenderFrame& frame, const CameraPass& pass
 
 void GlRenderer::DrawTrails(const CameraPass& pass, const Mat4& viewProj) {
     if (pass.trailIndices.count == 0) return;
+    // Ribbons face either way; the transparent meshes drawn before may have left culling on.
+    glDisable(GL_CULL_FACE);
     mStrip.Use();
     SetMat4(mStrip, "uViewProj", viewProj);
     glBindVertexArray(mStripVao);
@@ -168,6 +170,9 @@ void GlRenderer::DrawTrails(const CameraPass& pass, const Mat4& viewProj) {
 
 void GlRenderer::DrawTexts(const RenderFrame& frame, const CameraPass& pass, const Mat4& viewProj) {
     if (pass.textIndices.count == 0) return;
+    // Glyph quads wind against our front face, and the transparent meshes drawn before may have
+    // left culling on: without this every world text in a pass with such a mesh is culled away.
+    glDisable(GL_CULL_FACE);
     mText.Use();
     SetMat4(mText, "uViewProj", viewProj);
     glActiveTexture(GL_TEXTURE0);
