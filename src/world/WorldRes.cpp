@@ -1,18 +1,53 @@
 #include "world/WorldRes.h"
 
+#include <functional>
+#include <map>
+
 #include "framework/pool/ObjectPool.h"
 #include "launch/GameLaunch.h"
 
 namespace Kiln {
 
-std::string WorldResPath(const std::string& folder, const std::string& name) {
-    const std::string path = folder + "/" + name;
-    if (GameLaunch::HasInstance()) return GameLaunch::Instance()->ProjectResPath(path);
-    return "Kiln/" + path;
+namespace {
+
+// Paths built once per folder and name: a pooled spawn per hit should not build strings. The cache
+// starts over when the project folder changes (another launch, or none).
+struct PathCache {
+    bool launched = false;
+    std::string project;
+    std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> paths;
+
+    void Follow(const GameLaunch* launch) {
+        const std::string_view now = launch ? std::string_view(launch->mProjectShortName) : "";
+        if (launched == (launch != nullptr) && project == now) return;
+        launched = launch != nullptr;
+        project = now;
+        paths.clear();
+    }
+};
+
+std::string BuildPath(const GameLaunch* launch, std::string_view folder, std::string_view name) {
+    std::string path;
+    path.append(folder).append("/").append(name);
+    return launch ? launch->ProjectResPath(path) : "Kiln/" + path;
 }
 
-engine::GameObject* SpawnWorld(const std::string& folder, const std::string& name,
-                               engine::Transform* parent) {
+}  // namespace
+
+const std::string& WorldResPath(std::string_view folder, std::string_view name) {
+    static PathCache cache;
+    const GameLaunch* launch = GameLaunch::HasInstance() ? GameLaunch::Instance() : nullptr;
+    cache.Follow(launch);
+    auto inFolder = cache.paths.find(folder);
+    if (inFolder == cache.paths.end())
+        inFolder = cache.paths.emplace(std::string(folder), decltype(inFolder->second){}).first;
+    auto& names = inFolder->second;
+    auto it = names.find(name);
+    if (it == names.end()) it = names.emplace(std::string(name), BuildPath(launch, folder, name)).first;
+    return it->second;
+}
+
+engine::GameObject* SpawnWorld(std::string_view folder, std::string_view name, engine::Transform* parent) {
     if (name.empty()) return nullptr;
     return Brisk::ObjectPool::Instance().Get(WorldResPath(folder, name), parent, false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 class GameObject;
@@ -9,11 +10,12 @@ class Transform;
 
 namespace Kiln {
 
-/// "<project>/<folder>/<name>", the pool path of a world template.
-std::string WorldResPath(const std::string& folder, const std::string& name);
+/// "<project>/<folder>/<name>", the pool path of a world template. Built once and kept: the
+/// reference stays valid until the project folder changes.
+const std::string& WorldResPath(std::string_view folder, std::string_view name);
 /// Takes a world template from the pool; a name that cannot be loaded is logged by the pool once
 /// and gives nullptr, which callers skip.
-engine::GameObject* SpawnWorld(const std::string& folder, const std::string& name, engine::Transform* parent);
+engine::GameObject* SpawnWorld(std::string_view folder, std::string_view name, engine::Transform* parent);
 /// Returns a pooled object; nullptr and objects already parked (inactive) are left alone.
 void RecycleWorld(engine::GameObject* object);
 

@@ -1,9 +1,11 @@
 #include "engine/routine/RoutineScheduler.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 
@@ -46,7 +48,7 @@ bool Routine::await_suspend(Handle awaiting) {
     RoutineHandle child = scheduler.Start(parent.owner, std::move(*this), parent.name);
     if (!scheduler.IsRunning(child)) return false;  // ended within its first run: go on at once
     BeginWait(awaiting, RoutineWait::Routine);
-    parent.waitingOn = child.id;
+    scheduler.WaitFor(parent, *scheduler.Find(child.id));
     return true;
 }
 
@@ -76,7 +78,8 @@ bool WaitRoutine::await_ready() const noexcept {
 
 void WaitRoutine::await_suspend(Routine::Handle h) const {
     BeginWait(h, RoutineWait::Routine);
-    StateOf(h).waitingOn = handle.id;
+    RoutineScheduler& scheduler = RoutineScheduler::Instance();
+    if (RoutineState* target = scheduler.Find(handle.id)) scheduler.WaitFor(StateOf(h), *target);
 }
 
 // ---- Scheduler ----
@@ -86,22 +89,34 @@ RoutineScheduler& RoutineScheduler::Instance() {
     return scheduler;
 }
 
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
+
+RoutineState& RoutineScheduler::NewState() {
+    if (mSpare.empty()) return *mStates.emplace_back(std::make_unique<RoutineState>());
+    mStates.push_back(std::move(mSpare.back()));
+    mSpare.pop_back();
+    *mStates.back() = RoutineState{};
+    return *mStates.back();
+}
+
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, std::string name) {
     if (!routine.Valid()) return {};
-    auto state = std::make_unique<RoutineState>();
-    state->id = ++mNextId;
-    state->owner = owner;
-    state->name = std::move(name);
-    state->handle = routine.Release();
-    state->handle.promise().state = state.get();
-    RoutineState& s = *state;
-    mStates.push_back(std::move(state));
+    RoutineState& s = NewState();
+    s.id = ++mNextId;
+    s.owner = owner;
+    s.name = std::move(name);
+    s.handle = routine.Release();
+    s.handle.promise().state = &s;
+    LinkOwner(s);
     Resume(s);
     return RoutineHandle{s.id};
 }
 
 void RoutineScheduler::Resume(RoutineState& s) {
     ++mResumeDepth;
+    StopWaiting(s);
     s.running = true;
     s.wait = RoutineWait::None;
     s.condition = nullptr;
@@ -117,19 +132,81 @@ void RoutineScheduler::Finish(RoutineState& s) {
     s.handle.destroy();
     s.handle = {};
     s.condition = nullptr;
-    // Whoever awaited this routine goes on now, in the same phase.
-    for (std::size_t i = 0; i < mStates.size(); ++i) {
-        RoutineState& w = *mStates[i];
-        if (!w.done && !w.running && !w.stopRequested && w.wait == RoutineWait::Routine &&
-            w.waitingOn == s.id)
-            Resume(w);
+    StopWaiting(s);
+    UnlinkOwner(s);
+    ResumeWaiters(s);
+}
+
+// Whoever awaited this routine goes on now, in the same phase. The list is cut loose first: a
+// waiter stopped meanwhile then has nothing to unlink from.
+void RoutineScheduler::ResumeWaiters(RoutineState& s) {
+    RoutineState* first = std::exchange(s.firstWaiter, nullptr);
+    for (RoutineState* w = first; w; w = w->waitNext)
+        w->waitTarget = nullptr;
+    for (RoutineState* w = first; w;) {
+        RoutineState* next = std::exchange(w->waitNext, nullptr);
+        if (!w->done && !w->running && !w->stopRequested && w->wait == RoutineWait::Routine &&
+            w->waitingOn == s.id)
+            Resume(*w);
+        w = next;
     }
 }
 
+void RoutineScheduler::WaitFor(RoutineState& waiter, RoutineState& target) {
+    StopWaiting(waiter);
+    waiter.waitingOn = target.id;
+    waiter.waitTarget = &target;
+    RoutineState** at = &target.firstWaiter;
+    while (*at && (*at)->id < waiter.id)
+        at = &(*at)->waitNext;
+    waiter.waitNext = *at;
+    *at = &waiter;
+}
+
+void RoutineScheduler::StopWaiting(RoutineState& s) {
+    if (!s.waitTarget) return;
+    for (RoutineState** at = &s.waitTarget->firstWaiter; *at; at = &(*at)->waitNext) {
+        if (*at == &s) {
+            *at = s.waitNext;
+            break;
+        }
+    }
+    s.waitTarget = nullptr;
+    s.waitNext = nullptr;
+}
+
+void RoutineScheduler::LinkOwner(RoutineState& s) {
+    if (!s.owner) return;
+    Component& owner = *s.owner;
+    s.ownerPrev = owner.mLastRoutine;
+    s.ownerNext = nullptr;
+    (owner.mLastRoutine ? owner.mLastRoutine->ownerNext : owner.mFirstRoutine) = &s;
+    owner.mLastRoutine = &s;
+}
+
+void RoutineScheduler::UnlinkOwner(RoutineState& s) {
+    if (!s.owner) return;
+    Component& owner = *s.owner;
+    (s.ownerPrev ? s.ownerPrev->ownerNext : owner.mFirstRoutine) = s.ownerNext;
+    (s.ownerNext ? s.ownerNext->ownerPrev : owner.mLastRoutine) = s.ownerPrev;
+    s.ownerPrev = s.ownerNext = nullptr;
+}
+
+void RoutineScheduler::ForgetOwner(Component& owner) {
+    for (RoutineState* s = owner.mFirstRoutine; s;) {
+        RoutineState* next = s->ownerNext;
+        s->ownerPrev = s->ownerNext = nullptr;
+        s->owner = nullptr;
+        s = next;
+    }
+    owner.mFirstRoutine = owner.mLastRoutine = nullptr;
+}
+
 RoutineState* RoutineScheduler::Find(std::uint64_t id) const {
-    for (auto& s : mStates)
-        if (s->id == id) return s.get();
-    return nullptr;
+    auto it =
+        std::lower_bound(mStates.begin(), mStates.end(), id,
+                         [](const std::unique_ptr<RoutineState>& s, std::uint64_t v) { return s->id < v; });
+    return it != mStates.end() && (*it)->id == id ? it->get() : nullptr;
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
@@ -152,8 +229,9 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::Stop(Component* owner, std::string_view name) {
-    for (auto& s : mStates) {
-        if (!s->done && !s->stopRequested && s->owner == owner && s->name == name) {
+    if (!owner) return;
+    for (RoutineState* s = owner->mFirstRoutine; s; s = s->ownerNext) {
+        if (!s->done && !s->stopRequested && s->name == name) {
             Stop(RoutineHandle{s->id});
             return;
         }
@@ -161,17 +239,19 @@ void RoutineScheduler::Stop(Component* owner, std::string_view name) {
 }
 
 void RoutineScheduler::StopAll(Component* owner) {
+    if (!owner) return;
     // Mark first, so a routine awaiting another of the same owner is not resumed by its end.
-    std::vector<std::uint64_t> ids;
-    for (auto& s : mStates) {
-        if (!s->done && s->owner == owner) {
-            s->stopRequested = true;
-            ids.push_back(s->id);
+    for (RoutineState* s = owner->mFirstRoutine; s; s = s->ownerNext)
+        s->stopRequested = true;
+    // A finish resumes waiters, which may start or stop this owner's routines: look again from the
+    // start each time. Those marked but running end when their body returns.
+    for (RoutineState* s = owner->mFirstRoutine; s;) {
+        if (s->stopRequested && !s->running) {
+            Finish(*s);
+            s = owner->mFirstRoutine;
+        } else {
+            s = s->ownerNext;
         }
-    }
-    for (auto id : ids) {
-        RoutineState* s = Find(id);
-        if (s && !s->done && !s->running) Finish(*s);
     }
 }
 
@@ -179,8 +259,13 @@ void RoutineScheduler::Clear() {
     for (auto& s : mStates) {
         if (!s->done && !s->running && s->handle) s->handle.destroy();
         s->done = true;
+        s->firstWaiter = s->waitNext = s->waitTarget = nullptr;
+        UnlinkOwner(*s);
     }
-    if (mResumeDepth == 0) mStates.clear();
+    if (mResumeDepth == 0) {
+        mStates.clear();
+        mSpare.clear();
+    }
 }
 
 template <class Pred>
@@ -216,9 +301,17 @@ void RoutineScheduler::ResumeEndOfFrame() {
     ResumeWhere([](RoutineState& s) { return s.wait == RoutineWait::EndOfFrame; });
 }
 
+// Ended states move to the spares, keeping the order of the rest.
 void RoutineScheduler::Compact() {
     if (mResumeDepth != 0) return;
-    std::erase_if(mStates, [](const std::unique_ptr<RoutineState>& s) { return s->done; });
+    auto keep = mStates.begin();
+    for (auto it = mStates.begin(); it != mStates.end(); ++it) {
+        if ((*it)->done)
+            mSpare.push_back(std::move(*it));
+        else
+            *keep++ = std::move(*it);
+    }
+    mStates.erase(keep, mStates.end());
 }
 
 }  // namespace engine

@@ -27,6 +27,14 @@ struct RoutineState {
     bool running = false;         // its body is on the call stack right now
     bool stopRequested = false;
     bool done = false;
+    // The owner's routines in start order (the owner holds the ends), so stopping one owner's
+    // routines never walks everybody's.
+    RoutineState* ownerPrev = nullptr;
+    RoutineState* ownerNext = nullptr;
+    // Routines waiting for this one, by ascending id; a waiter points back at what it waits for.
+    RoutineState* firstWaiter = nullptr;
+    RoutineState* waitNext = nullptr;
+    RoutineState* waitTarget = nullptr;
 };
 
 /// Runs every routine of the process. The engine calls ResumeAfterUpdate() after the components'
@@ -53,15 +61,32 @@ public:
     /// The state of the routine whose body is executing now (used by the awaiters).
     RoutineState* StateOf(Routine::Handle h) const { return h.promise().state; }
     RoutineState* Find(std::uint64_t id) const;
+    /// Makes `waiter` go on when `target` ends.
+    void WaitFor(RoutineState& waiter, RoutineState& target);
+
+    /// A component going away leaves its (already stopped) routines ownerless. Touches only the
+    /// states, so it is safe whatever is torn down first.
+    static void ForgetOwner(Component& owner);
+
+    ~RoutineScheduler();
 
 private:
+    RoutineScheduler() = default;
+    RoutineState& NewState();
     void Resume(RoutineState& state);
     void Finish(RoutineState& state);
+    void ResumeWaiters(RoutineState& state);
+    static void StopWaiting(RoutineState& state);
+    static void LinkOwner(RoutineState& state);
+    static void UnlinkOwner(RoutineState& state);
     void Compact();
     template <class Pred>
     void ResumeWhere(Pred ready);
 
+    // In start order, so ids ascend and Find is a binary search.
     std::vector<std::unique_ptr<RoutineState>> mStates;
+    // Ended states kept for reuse: a steady frame starts routines without allocating.
+    std::vector<std::unique_ptr<RoutineState>> mSpare;
     std::uint64_t mNextId = 0;
     int mResumeDepth = 0;
 };

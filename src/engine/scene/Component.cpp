@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() {
+    RoutineScheduler::ForgetOwner(*this);
+}
 
 Transform& Component::transform() const {
     return mGameObject->transform();

@@ -13,6 +13,7 @@ class GameObject;
 class Transform;
 class Collider;
 struct Collision;
+struct RoutineState;
 
 /// Behaviour attached to a GameObject. Hooks, in the order they run:
 ///  Awake      when the component is created (also inside an inactive object),
@@ -68,6 +69,7 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class RoutineScheduler;
     /// Delivers OnEnable/OnDisable when the live state changes.
     void RefreshLive();
 
@@ -80,6 +82,8 @@ private:
     bool mAwoken = false;
     bool mStarted = false;
     bool mDestroyed = false;
+    RoutineState* mFirstRoutine = nullptr;  // its routines, oldest first (kept by the scheduler)
+    RoutineState* mLastRoutine = nullptr;
 };
 
 }  // namespace engine

@@ -41,8 +41,14 @@ void GameObject::RefreshHierarchyLive(bool stopRoutinesWhenInactive) {
         c->RefreshLive();
         if (!active && stopRoutinesWhenInactive) RoutineScheduler::Instance().StopAll(c);
     }
-    for (Transform* child : std::vector<Transform*>(mTransform->children()))
-        child->gameObject().RefreshHierarchyLive(stopRoutinesWhenInactive);
+    // A hook may re-parent children, so walk a copy; one shared stack of copies saves allocating.
+    static std::vector<Transform*> pending;
+    const std::size_t begin = pending.size();
+    pending.insert(pending.end(), mTransform->children().begin(), mTransform->children().end());
+    const std::size_t end = pending.size();
+    for (std::size_t i = begin; i < end; ++i)
+        pending[i]->gameObject().RefreshHierarchyLive(stopRoutinesWhenInactive);
+    pending.resize(begin);
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
@@ -76,6 +82,7 @@ void GameObject::Destroy(GameObject* object) {
     object->DestroyHooks();
     std::erase(object->mTransform->SiblingList(), object->mTransform);
     object->mTransform->mParent = nullptr;
+    object->mTransform->MarkDirty();
     scene.Release(object);
 }
 

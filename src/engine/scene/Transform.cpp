@@ -10,14 +10,34 @@
 
 namespace engine {
 
-Mat4 Transform::localToWorldMatrix() const {
-    Mat4 local = glm::translate(Mat4(1.f), mLocalPosition) * glm::mat4_cast(mLocalRotation) *
-                 glm::scale(Mat4(1.f), mLocalScale);
-    return mParent ? mParent->localToWorldMatrix() * local : local;
+void Transform::MarkDirty() {
+    if (mWorldDirty) return;
+    mWorldDirty = true;
+    for (Transform* child : mChildren)
+        child->MarkDirty();
 }
 
-Mat4 Transform::worldToLocalMatrix() const {
-    return glm::inverse(localToWorldMatrix());
+void Transform::UpdateWorld() const {
+    const Mat4 local = glm::translate(Mat4(1.f), mLocalPosition) * glm::mat4_cast(mLocalRotation) *
+                       glm::scale(Mat4(1.f), mLocalScale);
+    mWorld = mParent ? mParent->localToWorldMatrix() * local : local;
+    mWorldRotation = mParent ? mParent->rotation() * mLocalRotation : mLocalRotation;
+    mWorldDirty = false;
+    mInverseDirty = true;
+}
+
+const Mat4& Transform::localToWorldMatrix() const {
+    if (mWorldDirty) UpdateWorld();
+    return mWorld;
+}
+
+const Mat4& Transform::worldToLocalMatrix() const {
+    if (mWorldDirty) UpdateWorld();
+    if (mInverseDirty) {
+        mWorldInverse = glm::inverse(mWorld);
+        mInverseDirty = false;
+    }
+    return mWorldInverse;
 }
 
 Vec3 Transform::position() const {
@@ -26,14 +46,17 @@ Vec3 Transform::position() const {
 
 void Transform::SetPosition(const Vec3& world) {
     mLocalPosition = mParent ? mParent->InverseTransformPoint(world) : world;
+    MarkDirty();
 }
 
 Quat Transform::rotation() const {
-    return mParent ? mParent->rotation() * mLocalRotation : mLocalRotation;
+    if (mWorldDirty) UpdateWorld();
+    return mWorldRotation;
 }
 
 void Transform::SetRotation(const Quat& world) {
     mLocalRotation = glm::normalize(mParent ? glm::inverse(mParent->rotation()) * world : world);
+    MarkDirty();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -108,6 +131,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     std::erase(SiblingList(), this);
     mParent = parent;
     SiblingList().push_back(this);
+    MarkDirty();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
@@ -115,6 +139,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
         mLocalScale = Vec3(parentScale.x != 0.f ? worldScale.x / parentScale.x : worldScale.x,
                            parentScale.y != 0.f ? worldScale.y / parentScale.y : worldScale.y,
                            parentScale.z != 0.f ? worldScale.z / parentScale.z : worldScale.z);
+        MarkDirty();
     }
     gameObject().RefreshHierarchyLive(true);
     return true;

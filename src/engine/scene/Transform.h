@@ -15,13 +15,25 @@ enum class Space { Self, World };
 class Transform : public Component {
 public:
     Vec3 localPosition() const { return mLocalPosition; }
-    void SetLocalPosition(const Vec3& p) { mLocalPosition = p; }
+    void SetLocalPosition(const Vec3& p) {
+        mLocalPosition = p;
+        MarkDirty();
+    }
     Quat localRotation() const { return mLocalRotation; }
-    void SetLocalRotation(const Quat& q) { mLocalRotation = glm::normalize(q); }
+    void SetLocalRotation(const Quat& q) {
+        mLocalRotation = glm::normalize(q);
+        MarkDirty();
+    }
     Vec3 localEulerAngles() const { return math::ToEuler(mLocalRotation); }
-    void SetLocalEulerAngles(const Vec3& degrees) { mLocalRotation = math::FromEuler(degrees); }
+    void SetLocalEulerAngles(const Vec3& degrees) {
+        mLocalRotation = math::FromEuler(degrees);
+        MarkDirty();
+    }
     Vec3 localScale() const { return mLocalScale; }
-    void SetLocalScale(const Vec3& s) { mLocalScale = s; }
+    void SetLocalScale(const Vec3& s) {
+        mLocalScale = s;
+        MarkDirty();
+    }
 
     Vec3 position() const;
     void SetPosition(const Vec3& world);
@@ -36,8 +48,8 @@ public:
     Vec3 right() const { return rotation() * math::kRight; }
     Vec3 up() const { return rotation() * math::kUp; }
 
-    Mat4 localToWorldMatrix() const;
-    Mat4 worldToLocalMatrix() const;
+    const Mat4& localToWorldMatrix() const;
+    const Mat4& worldToLocalMatrix() const;
     Vec3 TransformPoint(const Vec3& local) const;
     Vec3 InverseTransformPoint(const Vec3& world) const;
     Vec3 TransformDirection(const Vec3& local) const { return rotation() * local; }
@@ -70,12 +82,22 @@ private:
     friend class GameObject;
     friend class Scene;
     std::vector<Transform*>& SiblingList() const;
+    /// Drops the cached world pose of this transform and everything below it. A dirty transform's
+    /// subtree is dirty already, so the walk stops there.
+    void MarkDirty();
+    void UpdateWorld() const;
 
     Vec3 mLocalPosition{0.f};
     Quat mLocalRotation{1.f, 0.f, 0.f, 0.f};
     Vec3 mLocalScale{1.f};
     Transform* mParent = nullptr;
     std::vector<Transform*> mChildren;
+    // World pose, recomputed on first use after a change here or above.
+    mutable Mat4 mWorld{1.f};
+    mutable Mat4 mWorldInverse{1.f};
+    mutable Quat mWorldRotation{1.f, 0.f, 0.f, 0.f};
+    mutable bool mWorldDirty = true;
+    mutable bool mInverseDirty = true;
 };
 
 }  // namespace engine

@@ -74,6 +74,11 @@ public:
         }
     }
 
+    Routine WaitFor(RoutineHandle target, std::vector<std::string>& log, std::string name) {
+        co_await WaitRoutine{target};
+        log.push_back(name + " @" + std::to_string(Time::FrameCount()));
+    }
+
     Routine StopsItself(int& ticks) {
         ++ticks;
         StopAllRoutines();
@@ -170,6 +175,38 @@ TEST_F(RoutineTest, StopByHandleNameAndAll) {
     EXPECT_EQ(b, 3);
     EXPECT_EQ(c, 4);
     EXPECT_FALSE(RoutineScheduler::Instance().IsRunning(ha));
+}
+
+TEST_F(RoutineTest, WaitersOfOneRoutineGoOnInStartOrderUnlessStopped) {
+    auto* other = GameObject::Create("other")->AddComponent<Waiter>();
+    int ticks = 0;
+    std::vector<std::string> log;
+    RoutineHandle target = waiter->StartRoutine(waiter->Forever(ticks));
+    other->StartRoutine(other->WaitFor(target, log, "first"));
+    RoutineHandle stopped = waiter->StartRoutine(waiter->WaitFor(target, log, "stopped"));
+    other->StartRoutine(other->WaitFor(target, log, "third"));
+    engine->RunFrame(kDt);
+    waiter->StopRoutine(stopped);
+    waiter->StopRoutine(target);
+    EXPECT_EQ(log, (std::vector<std::string>{"first @2", "third @2"}));
+    EXPECT_EQ(RoutineScheduler::Instance().Count(), 0u);
+}
+
+TEST_F(RoutineTest, StoppingOneOwnerLeavesOthersRunning) {
+    auto* other = GameObject::Create("other")->AddComponent<Waiter>();
+    int mine = 0, theirs = 0, named = 0;
+    waiter->StartRoutine(waiter->Forever(mine), "loop");
+    other->StartRoutine(other->Forever(named), "loop");
+    other->StartRoutine(other->Forever(theirs), "loop");
+    other->StopRoutine("loop");  // the first of the owner's with that name
+    waiter->StopAllRoutines();
+    engine->RunFrames(2, kDt);
+    EXPECT_EQ(mine, 1);
+    EXPECT_EQ(named, 1);
+    EXPECT_EQ(theirs, 3);
+    GameObject::Destroy(&other->gameObject());
+    engine->RunFrame(kDt);
+    EXPECT_EQ(RoutineScheduler::Instance().Count(), 0u);
 }
 
 TEST_F(RoutineTest, ARoutineStoppingItselfEndsAtItsNextWait) {
