@@ -9,9 +9,9 @@ namespace Brisk {
 
 namespace {
 
-std::string TemplateNameOf(std::string_view templatePath) {
+std::string_view TemplateNameOf(std::string_view templatePath) {
     const auto slash = templatePath.rfind('/');
-    return std::string(slash == std::string_view::npos ? templatePath : templatePath.substr(slash + 1));
+    return slash == std::string_view::npos ? templatePath : templatePath.substr(slash + 1);
 }
 
 }  // namespace
@@ -43,15 +43,18 @@ engine::GameObject* ObjectPool::Get(std::string_view path, std::string_view temp
 
 engine::GameObject* ObjectPool::GetGO(std::string_view templatePath, engine::Transform* parentTrans,
                                       bool isResetPos) {
-    const std::string templateName = TemplateNameOf(templatePath);
-    const std::string pooledName = templateName + "(Clone)";
-    engine::GameObject* go = TakeIdle(pooledName, parentTrans);
+    const std::string_view templateName = TemplateNameOf(templatePath);
+    // One buffer for the pooled name: a spawn from the idle set allocates nothing.
+    mPooledName.assign(templateName).append("(Clone)");
+    engine::GameObject* go = TakeIdle(mPooledName, parentTrans);
     if (!go) {
-        const engine::Template* source = FindTemplate(templatePath, templateName);
+        // Instantiating may spawn from the pool itself, so the name is kept apart first.
+        std::string pooledName = mPooledName;
+        const engine::Template* source = FindTemplate(templatePath, std::string(templateName));
         if (!source) return nullptr;
         go = engine::Instantiate(source, parentTrans);
+        go->name = std::move(pooledName);
     }
-    go->name = pooledName;
     if (isResetPos) {
         go->transform().SetLocalPosition(engine::Vec3(0.f));
         go->transform().SetLocalEulerAngles(engine::Vec3(0.f));

@@ -49,6 +49,7 @@ private:
 
     // Idle objects in the order they were recycled; a list, as there are few per name.
     std::map<std::string, std::vector<engine::GameObject*>, std::less<>> poolDic;
+    std::string mPooledName;  // scratch for GetGO
     std::map<std::string, const engine::Template*, std::less<>> GODic;
     engine::Transform* poolTrans = nullptr;
 };
