@@ -356,10 +356,10 @@ Json::Value EarnTextTemplate() {
     Json::Value label = Node("Text (TMP)");
     Json::Value text;
     text["type"] = "TextMesh";
-    // Under the object's 0.1 scale an em of 1.1 world units, about 20 pixels on the first board at
+    // Under the object's 0.1 scale an em of 0.9 world units, about 17 pixels on the first board at
     // 1280 x 720, small enough not to bury a full top-level board; a deep amber that stands out from
     // every pale backdrop and from the coral jump boards.
-    text["fontSize"] = 11.0;
+    text["fontSize"] = 9.0;
     text["color"] = "#D9480F";
     label["components"].append(text);
     AddChild(root, label);
