@@ -61,6 +61,7 @@ void Hero::SetData(Factory* baseFactory, HeroInfo* heroInfo, bool isFromMerge, b
         SetupMain(isFromMerge);
     else
         SetupDeputy();
+    SyncBroadphase();
 }
 
 void Hero::SetupMain(bool isFromMerge) {
@@ -121,6 +122,7 @@ void Hero::LogicUpdate() {
         }
     }
     StepCoolDown(dt);
+    SyncBroadphase();
 }
 
 bool Hero::MoveTowards(const engine::Vec3& target, float step, float tolerance) {

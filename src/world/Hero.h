@@ -99,6 +99,8 @@ private:
     void CatchFloor();
     void Land();
     void SetBody(bool gravity, bool trigger);
+    /// Queued in the pipe a ball needs no pairs: it stays out of the broadphase there.
+    void SyncBroadphase();
     void StopBody();
     void PlayFlash();
     void PayHit(float incomeMul);

@@ -136,6 +136,7 @@ void Hero::CatchFloor() {
     if (mSplineController) mSplineController->SetSpline(nullptr);
     if (mFacLayout && mFacLayout->mBornPos) transform().SetPosition(mFacLayout->mBornPos->position());
     mHeroState = HeroState::Pipe;
+    SyncBroadphase();
 }
 
 void Hero::OnTriggerStay(engine::Collider& other) {
@@ -236,6 +237,7 @@ bool Hero::IsRepeatedBoard(JumpBoard* board) {
 void Hero::ReadyMerge() {
     mHeroInfo = nullptr;
     mHeroState = HeroState::None;
+    SyncBroadphase();
     StopBody();
     if (mSplineController) mSplineController->SetSpline(nullptr);
     if (mFactory && mFactory->MergeAnchor()) transform().SetParent(mFactory->MergeAnchor(), true);
@@ -277,6 +279,7 @@ void Hero::ClearData() {
     }
     mFrontHero = nullptr;
     mHeroState = HeroState::None;
+    SyncBroadphase();
     mJumpBoardList.clear();
     StopAllRoutines();
     RecycleWorld(&gameObject());
@@ -306,6 +309,12 @@ bool Hero::mIsNeedPhysics() const {
 void Hero::SetBody(bool gravity, bool trigger) {
     if (mRigidbody) mRigidbody->useGravity = gravity;
     if (mCollider) mCollider->isTrigger = trigger;
+}
+
+// In the pipe a ball's front comes from SpaceCrowd, and the only boards it meets there are those
+// a jump by code passes through, which the sweep still finds.
+void Hero::SyncBroadphase() {
+    if (mRigidbody) mRigidbody->inBroadphase = mHeroState != HeroState::Pipe;
 }
 
 void Hero::StopBody() {

@@ -291,6 +291,10 @@ void PhysicsWorld::AddBodyToBullet(Rigidbody& body) {
     if (body.mInBullet) return;
     body.ApplySettings(mGravity);
     body.PlaceAtTransform();
+    if (body.inBroadphase) InsertIntoBullet(body);
+}
+
+void PhysicsWorld::InsertIntoBullet(Rigidbody& body) {
     if (body.mCollider)
         Bullet().addRigidBody(body.mBody.get(), kBodyGroup, kBodyMask);
     else
@@ -302,6 +306,13 @@ void PhysicsWorld::RemoveBodyFromBullet(Rigidbody& body) {
     if (!body.mInBullet) return;
     mBullet->world.removeRigidBody(body.mBody.get());
     body.mInBullet = false;
+}
+
+void PhysicsWorld::SyncPresence(Rigidbody& body) {
+    if (!body.inBroadphase)
+        RemoveBodyFromBullet(body);
+    else if (!body.mInBullet)
+        InsertIntoBullet(body);
 }
 
 void PhysicsWorld::ShapeChanged(btCollisionObject& object) {

@@ -59,6 +59,9 @@ private:
     void RemoveStatic(Collider& collider);
     void AddBodyToBullet(Rigidbody& body);
     void RemoveBodyFromBullet(Rigidbody& body);
+    /// Takes the body out of Bullet or puts it back as its inBroadphase asks, keeping its pose.
+    void SyncPresence(Rigidbody& body);
+    void InsertIntoBullet(Rigidbody& body);
     /// Flushes Bullet's cached pair algorithms after a shape was rebuilt.
     void ShapeChanged(btCollisionObject& object);
     static Rigidbody* LiveBodyOf(const Collider& collider);

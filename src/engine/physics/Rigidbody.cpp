@@ -214,8 +214,7 @@ void Rigidbody::SyncBefore() {
         world.RemoveBodyFromBullet(*this);
         world.AddBodyToBullet(*this);
     }
-    const Transform& t = transform();
-    const Vec3 scale = t.lossyScale();
+    const Vec3 scale = transform().lossyScale();
     if (mCollider) {
         if (mCollider->RefreshShape(glm::abs(scale))) {
             mBody->setCollisionShape(mCollider->mShape.get());
@@ -224,6 +223,14 @@ void Rigidbody::SyncBefore() {
         }
         mCollider->ApplySurface(*mBody);
     }
+    SyncPose(scale);
+    // After the pose: a body coming back joins where it is now, and a jump it made while out is
+    // swept like any other.
+    world.SyncPresence(*this);
+}
+
+void Rigidbody::SyncPose(const Vec3& scale) {
+    const Transform& t = transform();
     const Vec3 position = t.position();
     const Quat rotation = t.rotation();
     const Vec3 center = mCollider ? mCollider->center * scale : Vec3(0.f);
@@ -237,7 +244,7 @@ void Rigidbody::SyncBefore() {
 }
 
 void Rigidbody::SyncAfter() {
-    if (mApplied.kinematic || !mBody->isActive()) return;
+    if (!mInBullet || mApplied.kinematic || !mBody->isActive()) return;
     // Nothing pushes a trigger: at rest it stays where code put it, and writing Bullet's copy
     // back would only cost the transform math (and round the rotation).
     if (!mBody->hasContactResponse() && mBody->getLinearVelocity().isZero() &&

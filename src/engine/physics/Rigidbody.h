@@ -56,6 +56,10 @@ public:
     bool useGravity = true;
     bool isKinematic = false;
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
+    /// Off: the body leaves the broadphase, so it makes no pairs and is not integrated, but it
+    /// keeps following its transform and a jump by code is still swept for the triggers on its
+    /// way. Meant for scripted movers parked in a crowd; on again, it rejoins at its current pose.
+    bool inBroadphase = true;
 
     /// Linear velocity, units per second.
     Vec3 velocity() const;
@@ -97,6 +101,8 @@ private:
     /// Before a step: shape, settings and any pose written by code; remembers where a moved
     /// body came from so the world can sweep it.
     void SyncBefore();
+    /// Takes in a pose written by code since the last step.
+    void SyncPose(const Vec3& scale);
     /// After a step: the simulated pose back into the transform (dynamic bodies).
     void SyncAfter();
     /// Gives the body its shape from `collider` (nullptr: no shape, collides with nothing).

@@ -1,0 +1,67 @@
+#include "PhysicsTestSupport.h"
+
+namespace engine::testing_physics {
+namespace {
+
+// A thin static trigger across the x axis and a floating ball taken out of the broadphase.
+class BroadphaseSwitchTest : public PhysicsTest {
+protected:
+    void SetUp() override {
+        PhysicsTest::SetUp();
+        Box("gate", Vec3(0.f), Vec3(0.2f, 4.f, 4.f), BodyKind::Static, true);
+    }
+    Rigidbody& OutBall(const Vec3& position, BodyKind kind = BodyKind::Floating) {
+        SphereCollider* ball = Sphere("ball", position, 0.5f, kind, true);
+        Rigidbody& body = *ball->attachedRigidbody();
+        body.inBroadphase = false;
+        return body;
+    }
+};
+
+TEST_F(BroadphaseSwitchTest, OutMakesNoPairsAndRejoinsWhereItIs) {
+    Rigidbody& body = OutBall(Vec3(0.f));
+    Step(2);
+    EXPECT_TRUE(log.empty()) << log.front();
+    EXPECT_EQ(PhysicsWorld::Instance().PairCount(), 0u);
+    body.inBroadphase = true;
+    Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"3 gate TriggerEnter ball", "3 ball TriggerEnter gate"}));
+    EXPECT_EQ(PhysicsWorld::Instance().PairCount(), 1u);
+}
+
+TEST_F(BroadphaseSwitchTest, JumpWhileOutIsStillSwept) {
+    Rigidbody& body = OutBall(Vec3(-3.f, 0.f, 0.f));
+    Step();
+    body.transform().SetPosition(Vec3(3.f, 0.f, 0.f));
+    Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"2 gate TriggerEnter ball", "2 ball TriggerEnter gate"}));
+}
+
+// Walked through the gate in short moves while out, then switched back on past it: the way back
+// there is not swept, so the gate never sees the ball.
+TEST_F(BroadphaseSwitchTest, RejoiningSweepsNothing) {
+    Rigidbody& body = OutBall(Vec3(-1.5f, 0.f, 0.f));
+    Step();
+    for (int i = 1; i <= 10; ++i) {
+        body.transform().SetPosition(Vec3(-1.5f + 0.3f * static_cast<float>(i), 0.f, 0.f));
+        Step();
+    }
+    body.inBroadphase = true;
+    Step(3);
+    EXPECT_TRUE(log.empty()) << log.front();
+}
+
+TEST_F(BroadphaseSwitchTest, OutBodyIsNotIntegratedAndResumesWhenBack) {
+    Rigidbody& body = OutBall(Vec3(4.f, 5.f, 0.f), BodyKind::Dynamic);
+    Step();
+    body.SetVelocity(Vec3(1.f, 0.f, 0.f));
+    Step(10);
+    EXPECT_EQ(body.transform().position(), Vec3(4.f, 5.f, 0.f));
+    body.inBroadphase = true;
+    Step(10);
+    EXPECT_LT(body.transform().position().y, 5.f);
+    EXPECT_GT(body.transform().position().x, 4.f);
+}
+
+}  // namespace
+}  // namespace engine::testing_physics
