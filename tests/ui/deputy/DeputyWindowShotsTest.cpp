@@ -16,6 +16,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/window/Desktop.h"
 #include "fixtures/GameHarness.h"
+#include "fixtures/ShotSuffix.h"
 #include "ui/DeputyWindow.h"
 #include "ui/MainRightView.h"
 #include "ui/MainWindow.h"
@@ -70,7 +71,7 @@ TEST(DeputyWindowShots, ARoundFromEntryToPayment) {
             {"Deputy_LargestRound",
              [factory] { factory->mHeroNumUpgradeTimes.SetVal(factory->mMaxHeroNumUpgradeTimes); }, 0.2},
         };
-        const std::string suffix = "_" + std::to_string(width) + "x" + std::to_string(height) + ".png";
+        const std::string suffix = test::ShotSuffix(width, height);
         for (const Shot& shot : shots) {
             shot.act();
             for (double t = 0; shot.until && !shot.until() && t < 60; t += GameHarness::kDt)

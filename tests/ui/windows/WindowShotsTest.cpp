@@ -9,6 +9,7 @@
 
 #include "engine/ui/UiSystem.h"
 #include "engine/window/Desktop.h"
+#include "fixtures/ShotSuffix.h"
 #include "framework/messages/EventManager.h"
 #include "meta/MetaSeams.h"
 #include "ui/LoadingWindow.h"
@@ -49,9 +50,7 @@ TEST(WindowShots, EverySmallWindow) {
         engine::UiSystem::Install(engine);
         desktop->renderer().SetUiDrawList(&engine::UiSystem::Instance().DrawList());
         auto* launch = engine::GameObject::Create("GameLaunch")->AddComponent<GameLaunch>();
-        // Built by appending: GCC 12 at -O3 warns falsely on the chained concatenation (bug 105329).
-        std::string suffix = "_";
-        suffix.append(std::to_string(width)).append("x").append(std::to_string(height)).append(".png");
+        const std::string suffix = test::ShotSuffix(width, height);
         auto shoot = [&](const std::string& name) {
             EXPECT_TRUE(desktop->WriteScreenshot((folder / (name + suffix)).string())) << name;
         };
