@@ -47,7 +47,8 @@ bool GlRenderer::BuildPrograms() {
            mStrip.Build("strip", kStripVertex, kStripFragment) &&
            mText.Build("text", kTextVertex, kTexturedFragment) &&
            mUiProgram.Build("ui", kUiVertex, kTexturedFragment) &&
-           mBackground.Build("background", kBackgroundVertex, kBackgroundFragment);
+           mBackground.Build("background", kBackgroundVertex, kBackgroundFragment) &&
+           mBackgroundImage.Build("background image", kBackgroundVertex, kBackgroundImageFragment);
 }
 
 void GlRenderer::CreateBuffers() {

@@ -48,7 +48,7 @@ private:
     void CountDraw(GLsizei indices, GLsizei instances);
 
     RenderQueue mQueue;
-    GlProgram mMesh, mParticle, mImpostor, mStrip, mText, mUiProgram, mBackground;
+    GlProgram mMesh, mParticle, mImpostor, mStrip, mText, mUiProgram, mBackground, mBackgroundImage;
     GlMeshCache mMeshes;
     GlTextureCache mTextures;
     GLuint mInstanceBuffer = 0, mBillboardBuffer = 0, mCornerBuffer = 0, mBillboardVao = 0;

@@ -78,13 +78,16 @@ void GlRenderer::DrawBackground(const CameraPass& pass) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    mBackground.Use();
-    SetVec4(mBackground, "uTop", pass.backgroundTop);
-    SetVec4(mBackground, "uBottom", pass.backgroundBottom);
-    glUniform1i(mBackground.Uniform("uHasImage"), pass.backgroundImage ? 1 : 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, mTextures.Get(pass.backgroundImage, mFrameIndex));
-    glUniform1i(mBackground.Uniform("uTexture"), 0);
+    if (pass.backgroundImage) {
+        mBackgroundImage.Use();
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, mTextures.Get(pass.backgroundImage, mFrameIndex));
+        glUniform1i(mBackgroundImage.Uniform("uTexture"), 0);
+    } else {
+        mBackground.Use();
+        SetVec4(mBackground, "uTop", pass.backgroundTop);
+        SetVec4(mBackground, "uBottom", pass.backgroundBottom);
+    }
     glBindVertexArray(mEmptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     CountDraw(3, 1);

@@ -173,16 +173,21 @@ void main() {
 }
 )";
 
+// Gradient and image are separate programs: the software rasteriser runs both sides of a branch,
+// so one shader with a switch would sample the texture on every pixel of a plain gradient.
 const char* const kBackgroundFragment = R"(#version 330 core
 uniform vec4 uTop;
 uniform vec4 uBottom;
-uniform int uHasImage;
+in vec2 vUv;
+out vec4 fragColor;
+void main() { fragColor = mix(uBottom, uTop, vUv.y); }
+)";
+
+const char* const kBackgroundImageFragment = R"(#version 330 core
 uniform sampler2D uTexture;
 in vec2 vUv;
 out vec4 fragColor;
-void main() {
-    fragColor = uHasImage != 0 ? texture(uTexture, vec2(vUv.x, 1.0 - vUv.y)) : mix(uBottom, uTop, vUv.y);
-}
+void main() { fragColor = texture(uTexture, vec2(vUv.x, 1.0 - vUv.y)); }
 )";
 
 }  // namespace engine::shaders

@@ -15,5 +15,6 @@ extern const char* const kTexturedFragment;
 extern const char* const kUiVertex;
 extern const char* const kBackgroundVertex;
 extern const char* const kBackgroundFragment;
+extern const char* const kBackgroundImageFragment;
 
 }  // namespace engine::shaders

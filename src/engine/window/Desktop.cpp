@@ -24,8 +24,8 @@ std::unique_ptr<Desktop> Headless(const std::string& reason) {
 
 }  // namespace
 
-Desktop::Desktop(std::unique_ptr<WindowBackend> window, std::unique_ptr<Renderer> renderer)
-    : mWindow(std::move(window)), mRenderer(std::move(renderer)) {}
+Desktop::Desktop(std::unique_ptr<WindowBackend> window, std::unique_ptr<Renderer> renderer, bool paced)
+    : mWindow(std::move(window)), mRenderer(std::move(renderer)), mPaced(paced) {}
 
 void Desktop::Attach(Engine& engine) {
     mEngine = &engine;
@@ -49,7 +49,7 @@ void Desktop::Draw(const Scene& scene) {
 void Desktop::EndFrame() {
     if (IsHeadless()) return;  // headless runs go as fast as the machine allows
     mWindow->SwapBuffers();
-    mPacer.Pace(Application::TargetFrameRate());
+    if (mPaced) mPacer.Pace(Application::TargetFrameRate());
 }
 
 bool Desktop::WriteScreenshot(const std::string& path) {
@@ -73,12 +73,14 @@ float Desktop::NextFrameDelta() {
 std::unique_ptr<Desktop> CreateDesktop(const DesktopConfig& config) {
     if (config.headless) return Headless("headless run");
     std::string whyNot;
-    std::unique_ptr<SdlWindow> window = SdlWindow::Create(config.window, whyNot);
+    WindowConfig windowConfig = config.window;
+    if (!config.paced) windowConfig.vsync = false;
+    std::unique_ptr<SdlWindow> window = SdlWindow::Create(windowConfig, whyNot);
     if (!window) return Headless("no display (" + whyNot + ")");
     std::unique_ptr<GlRenderer> renderer = GlRenderer::Create();
     if (!renderer) return Headless("no usable OpenGL 3.3 context");
     Log::Info("Window: " + window->Describe());
-    return std::make_unique<Desktop>(std::move(window), std::move(renderer));
+    return std::make_unique<Desktop>(std::move(window), std::move(renderer), config.paced);
 }
 
 }  // namespace engine

@@ -17,13 +17,16 @@ class Scene;
 struct DesktopConfig {
     WindowConfig window;
     bool headless = false;  // null window and renderer even when a display exists
+    /// False: frames go as fast as the machine allows (swap interval 0, no frame-rate pacing), for
+    /// runs on a fixed frame time and frame-rate measurements.
+    bool paced = true;
 };
 
 /// The window and the renderer that draws into it, chosen together: SDL2 + OpenGL when a display
 /// can be opened, else the null pair. Keep it alive while the engine it is attached to runs frames.
 class Desktop {
 public:
-    Desktop(std::unique_ptr<WindowBackend> window, std::unique_ptr<Renderer> renderer);
+    Desktop(std::unique_ptr<WindowBackend> window, std::unique_ptr<Renderer> renderer, bool paced = true);
 
     bool IsHeadless() const { return mWindow->IsHeadless(); }
     WindowBackend& window() { return *mWindow; }
@@ -47,6 +50,7 @@ private:
     Engine* mEngine = nullptr;
     FramePacer mPacer;
     double mLastSeconds = -1.0;
+    bool mPaced = true;
 };
 
 /// Picks and opens the backends; logs one line saying which ("Window: ...").
