@@ -130,7 +130,10 @@ int RunGame(const Options& options) {
     if (options.autoplay) player.emplace(std::cout);
     const auto wallStart = std::chrono::steady_clock::now();
     auto desktop = engine::CreateDesktop(
-        {.window = {options.width, options.height, options.fullscreen}, .headless = options.headless});
+        // A fixed frame time runs as fast as the machine allows, also in a window (measurements).
+        {.window = {options.width, options.height, options.fullscreen},
+         .headless = options.headless,
+         .paced = !options.fixedDt});
     engine::Engine engine;
     desktop->Attach(engine);
     // The window's events reach the input before the UI reads it at the start of the next frame.
