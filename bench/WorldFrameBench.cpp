@@ -10,6 +10,7 @@
 
 #include "../tests/fixtures/GameHarness.h"
 #include "AllocationCounter.h"
+#include "BenchBoards.h"
 #include "app/AutoPlayer.h"
 #include "engine/path/SplineFollower.h"
 #include "launch/Init.h"
@@ -21,21 +22,6 @@
 namespace {
 
 using Kiln::test::GameHarness;
-
-Kiln::Factory* ShowBoard(GameHarness& game, int heroes) {
-    using namespace Kiln;
-    FactoryInfo* info = FactoryDataMgr::Instance()->CurFactoryInfo();
-    info->DebugInfiniteHeroNum = true;
-    info->mKeyLayoutLevel.SetVal(8);
-    info->ResetLayout(false);
-    info->mKeyLayoutPinNum.SetVal(info->mRefLayout->PinMaxNum);
-    while (info->mHeroNum() < heroes)
-        info->SummonHero(1);
-    auto* mgr = game.launch()->gameObject().GetComponent<GameViewMgr>();
-    mgr->mCurFacView->ClearData();
-    mgr->mCurFacView = mgr->CreateView(info);
-    return mgr->mCurFacView;
-}
 
 // The loaded scene puts all but four balls near the path start; a steady board has them all over.
 void SpreadOverStairs(Kiln::Factory& factory) {
@@ -81,7 +67,7 @@ void BM_WorldFrame(benchmark::State& state) {
         GameHarness game;
         game.Launch();
         game.RunUntilReady();
-        Kiln::Factory* factory = ShowBoard(game, static_cast<int>(state.range(0)));
+        Kiln::Factory* factory = kiln_bench::ShowFullBoard(game, static_cast<int>(state.range(0)));
         SpreadOverStairs(*factory);
         game.RunSeconds(static_cast<double>(state.range(1)));
         const std::size_t allocs = kiln_bench::AllocationCount();
