@@ -154,11 +154,7 @@ void BaseWindow::PlayOpenAnim() {
             OnOpen();
             return;
     }
-    tweener.SetUnscaled().OnComplete([this, mine = tweener] {
-        mAlphaTween.Kill(true);  // the side fade ends with the kept tween, never after
-        OnOpen();
-        if (tweener == mine) tweener = {};  // OnOpen may have started another animation
-    });
+    EndAnimWith(&BaseWindow::OnOpen);
 }
 
 void BaseWindow::PlayCloseAnim() {
@@ -188,10 +184,15 @@ void BaseWindow::PlayCloseAnim() {
             OnClose();
             return;
     }
-    tweener.SetUnscaled().OnComplete([this, mine = tweener] {
-        mAlphaTween.Kill(true);  // the side fade ends with the kept tween, never after
-        OnClose();
-        if (tweener == mine) tweener = {};
+    EndAnimWith(&BaseWindow::OnClose);
+}
+
+// The kept tween ends the animation: the side fade stops with it, never after, then the hook runs.
+void BaseWindow::EndAnimWith(void (BaseWindow::*hook)()) {
+    tweener.SetUnscaled().OnComplete([this, hook, mine = tweener] {
+        mAlphaTween.Kill(true);
+        (this->*hook)();
+        if (tweener == mine) tweener = {};  // the hook may have started another animation
     });
 }
 

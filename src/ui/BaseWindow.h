@@ -69,6 +69,7 @@ private:
     void ResetWindow();
     void PlayOpenAnim();
     void PlayCloseAnim();
+    void EndAnimWith(void (BaseWindow::*hook)());
     void KillTweens();
     /// The loading and message-tip windows never ask for scene ads.
     bool RequestsAds() const;
