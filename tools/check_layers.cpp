@@ -8,7 +8,6 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +41,27 @@ fs::path Resolve(const fs::path& root, const fs::path& from, const std::string& 
     return (root / name).lexically_normal();
 }
 
+// The name of an `#include "name"` or `#include <name>` line; nothing for any other line, a
+// commented-out include among them.
+std::optional<std::string> IncludedName(std::string_view line) {
+    const auto skipSpace = [&line] {
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+            line.remove_prefix(1);
+    };
+    skipSpace();
+    if (!line.starts_with('#')) return std::nullopt;
+    line.remove_prefix(1);
+    skipSpace();
+    if (!line.starts_with("include")) return std::nullopt;
+    line.remove_prefix(7);
+    skipSpace();
+    if (line.empty() || (line.front() != '"' && line.front() != '<')) return std::nullopt;
+    const char close = line.front() == '"' ? '"' : '>';
+    const std::size_t end = line.find(close, 1);
+    if (end == std::string_view::npos) return std::nullopt;
+    return std::string(line.substr(1, end - 1));
+}
+
 struct Checker {
     fs::path root;
     int breaks = 0;
@@ -67,12 +87,10 @@ struct Checker {
             Report(file, 1, "the folder " + from + " has no place in the order of the folders");
             return;
         }
-        static const std::regex include(R"(^\s*#\s*include\s*["<]([^">]+)[">])");
         std::ifstream in(file);
         std::string text;
-        std::smatch match;
         for (int line = 1; std::getline(in, text); ++line)
-            if (std::regex_search(text, match, include)) CheckInclude(file, line, from, match[1].str());
+            if (const auto name = IncludedName(text)) CheckInclude(file, line, from, *name);
     }
 };
 
