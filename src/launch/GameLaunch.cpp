@@ -28,6 +28,8 @@ constexpr int kTargetFrameRate = 120;
 
 GameLaunch::GameLaunch() {
     mProjectShortName = "Kiln";
+    // Asking for the tuning must not create a launch: tools run the world without one.
+    LaunchTuning::sLaunched = []() -> LaunchTuning* { return HasInstance() ? Instance() : nullptr; };
 }
 
 void GameLaunch::OnPreInit() {

@@ -22,6 +22,7 @@
 #include "framework/pool/ObjectPool.h"
 #include "launch/Launch.h"
 #include "platform/PlatformManager.h"
+#include "ui/InstallViewSeams.h"
 #include "ui/SmallWindowComponents.h"
 #include "ui/UIRootTwoD.h"
 #include "ui/WindowMgr.h"
@@ -107,6 +108,7 @@ engine::Routine LaunchBase::TableRoutine() {
 void LaunchBase::InitLogic() {
     using namespace Kiln;
     if (mEnableMoreAd) mEnableFlashTxt = true;
+    InstallViewSeams();
     WindowMgr::Instance().mUIPath = ProjectResPath("UI");
     ObjectPool::Instance().Init();
     CameraMgr::Instance()->Init();

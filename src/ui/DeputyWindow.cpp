@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "data/AdSeams.h"
 #include "data/DataMgr.h"
 #include "economy/CoinMgr.h"
 #include "economy/FactoryDataMgr.h"
@@ -15,8 +16,6 @@
 #include "framework/messages/CurrencyType.h"
 #include "framework/messages/Send.h"
 #include "framework/util/Util.h"
-#include "launch/GameLaunch.h"
-#include "meta/AdSeams.h"
 #include "ui/MainWindow.h"
 #include "ui/RewardAdRequest.h"
 #include "ui/TermBinding.h"
@@ -185,8 +184,7 @@ void DeputyWindow::ShowFlyCoin(const Brisk::BroadcastArgs& args) {
 }
 
 Factory* DeputyWindow::CurFactoryView() {
-    if (!GameLaunch::HasInstance()) return nullptr;
-    auto* views = GameLaunch::Instance()->gameObject().GetComponent<GameViewMgr>();
+    GameViewMgr* views = GameViewMgr::Current();
     return views ? views->mCurFacView : nullptr;
 }
 

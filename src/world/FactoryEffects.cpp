@@ -1,10 +1,10 @@
 #include <vector>
 
 #include "data/DataMgr.h"
+#include "data/LaunchTuning.h"
 #include "economy/FactoryInfo.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
-#include "launch/GameLaunch.h"
 #include "world/Factory.h"
 
 #include "world/CameraMgr.h"
@@ -73,8 +73,7 @@ void Factory::ClearEarnTexts() {
 
 float Factory::TextScaleFor(int level) const {
     if (!mFacInfo) return 0.f;
-    const GameLaunch* launch = GameLaunch::HasInstance() ? GameLaunch::Instance() : nullptr;
-    const int start = launch ? launch->mLevelOfStartScaleCameraInWorldF : 4;
+    const int start = LaunchTuning::Current().mLevelOfStartScaleCameraInWorldF;
     if (FacType() != FactoryType::F)
         return mFacInfo->mInitFlyTxtScale() + mFacInfo->mTxtScaleIncrement() * (level - 1);
     const int k = level < start ? 0 : level - start + 1;
@@ -84,14 +83,12 @@ float Factory::TextScaleFor(int level) const {
 ViewFraming Factory::FramingFor(int level) const {
     ViewFraming framing = mCamera;
     if (!mFacInfo) return framing;
-    const GameLaunch* launch = GameLaunch::HasInstance() ? GameLaunch::Instance() : nullptr;
+    const LaunchTuning& tuning = LaunchTuning::Current();
     if (FacType() == FactoryType::F) {
-        const int start = launch ? launch->mLevelOfStartScaleCameraInWorldF : 4;
+        const int start = tuning.mLevelOfStartScaleCameraInWorldF;
         const float k = level < start ? 0.f : static_cast<float>(level - start + 1);
-        framing.mCameraDisMul =
-            mFacInfo->mInitCameraDisMul() + (launch ? launch->mCameraScaleIncrementInWorldF : 0.3f) * k;
-        framing.mCameraTargetPosY = (launch ? launch->mWorldFCameraInitPosY : -2.5f) +
-                                    (launch ? launch->mCameraRiseIncrementInWorldF : 1.f) * k;
+        framing.mCameraDisMul = mFacInfo->mInitCameraDisMul() + tuning.mCameraScaleIncrementInWorldF * k;
+        framing.mCameraTargetPosY = tuning.mWorldFCameraInitPosY + tuning.mCameraRiseIncrementInWorldF * k;
         return framing;
     }
     const float steps = static_cast<float>(level - 1);
@@ -116,9 +113,9 @@ void Factory::AdjustCamera() {
 
 void Factory::MoveCameraAfterUpgrade(int level) {
     if (!mFacInfo) return;
-    if (GameLaunch::HasInstance() && !GameLaunch::Instance()->mIsFarAwayCameraWhenUpgrade) return;
-    const int start =
-        GameLaunch::HasInstance() ? GameLaunch::Instance()->mLevelOfStartScaleCameraInWorldF : 4;
+    const LaunchTuning& tuning = LaunchTuning::Current();
+    if (!tuning.mIsFarAwayCameraWhenUpgrade) return;
+    const int start = tuning.mLevelOfStartScaleCameraInWorldF;
     if (FacType() == FactoryType::F && level < start) return;
     mCamera = FramingFor(level);
     mCamera.mAnimatedMove = true;

@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <functional>
 
+#include "economy/MetaSeams.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/window/Desktop.h"
 #include "fixtures/ShotSuffix.h"
 #include "framework/messages/EventManager.h"
-#include "meta/MetaSeams.h"
 #include "ui/LoadingWindow.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/NewWorldWindow.h"
