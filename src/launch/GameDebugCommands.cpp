@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "debug/DebugMgr.h"
 #include "economy/CoinMgr.h"
 #include "economy/FactoryDataMgr.h"
@@ -42,8 +44,10 @@ void OrTip(bool done, const char* tip) {
 
 void FillWholeBoard(GameViewMgr* view) {
     FactoryInfo& fac = *Current();
-    while (UpLayoutFree(fac)) {
-    }
+    // Several levels in one frame: the lock-out against a double tap does not apply here.
+    do
+        fac.mUpLayouTime = -std::numeric_limits<double>::infinity();
+    while (UpLayoutFree(fac));
     while (SummonFree(fac)) {
     }
     if (view && view->mCurFacView) {
