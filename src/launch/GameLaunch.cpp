@@ -89,6 +89,7 @@ void GameLaunch::OnInitLogic() {
     auto* view = gameObject().GetComponent<GameViewMgr>();
     if (!view) view = gameObject().AddComponent<GameViewMgr>();
     view->Init();
+    RegisterDebugCommands();
 }
 
 void GameLaunch::OnLogicUpdate() {

@@ -28,6 +28,10 @@ protected:
     void OnInitLogic() override;
     void OnLogicUpdate() override;
     std::string CheckContent() override;
+
+private:
+    /// The game's debug commands, all acting on the current factory.
+    void RegisterDebugCommands();
 };
 
 }  // namespace Kiln

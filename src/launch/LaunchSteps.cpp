@@ -133,7 +133,7 @@ void LaunchBase::InitLogic() {
         WindowMgr::Instance().OpenWindow("FlashTxtWindow");
     }
     OnInitLogic();
-    SkipManager("DebugMgr");
+    InitBaseCommands();
     if (mEnableOffline) OfflineMgr::Instance()->OnPause(false);
     DataMgr::Instance()->Ready();
     WindowMgr::Instance().CloseWindow("LoadingWindow");
