@@ -42,9 +42,9 @@ void GameLaunch::OnPreInit() {
 }
 
 void GameLaunch::OnProcessRefDatas(std::vector<engine::Routine>& coList) {
-    coList.push_back(BaseRefDataMgr::Co_LoadGeneric<RefFactory>(ProjectResPath("Refdata/Factory")));
-    coList.push_back(BaseRefDataMgr::Co_LoadGeneric<RefHero>(ProjectResPath("Refdata/Hero")));
-    coList.push_back(BaseRefDataMgr::Co_LoadGeneric<RefLayout>(ProjectResPath("Refdata/Layout")));
+    coList.push_back(BaseRefDataMgr::Co_LoadGeneric(RefFactory::cacheMap, ProjectResPath("Refdata/Factory")));
+    coList.push_back(BaseRefDataMgr::Co_LoadGeneric(RefHero::cacheMap, ProjectResPath("Refdata/Hero")));
+    coList.push_back(BaseRefDataMgr::Co_LoadGeneric(RefLayout::cacheMap, ProjectResPath("Refdata/Layout")));
 }
 
 void GameLaunch::ReleaseManagers() {
