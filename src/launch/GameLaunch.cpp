@@ -12,6 +12,7 @@
 #include "economy/OfflineMgr.h"
 #include "economy/PlayTimeMgr.h"
 #include "engine/core/Application.h"
+#include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
 #include "ui/UiWindowComponents.h"
 #include "ui/WindowMgr.h"
@@ -38,7 +39,7 @@ void GameLaunch::OnPreInit() {
     RegisterWorldComponents();
     RegisterUiWindowComponents();
     engine::Application::SetTargetFrameRate(kTargetFrameRate);
-    // The main light arrives with the renderer; its start rotation is kept here for resets.
+    if (mMainLight) mInitMainLightRotation = mMainLight->transform().eulerAngles();
 }
 
 void GameLaunch::OnProcessRefDatas(std::vector<engine::Routine>& coList) {

@@ -6,6 +6,10 @@
 #include "engine/math/Math.h"
 #include "launch/Launch.h"
 
+namespace engine {
+class Light;
+}
+
 namespace Kiln {
 
 enum class HeroMaxLevelRelateType : int { Fixed = 0, ChangeBySize = 1, Unlimited = 2 };
@@ -36,6 +40,8 @@ public:
     float mWorldFCameraInitFOV = 70.f;
     float mWorldFCameraInitPosY = -2.5f;
     float mBoardAngle = -20.f;
+    /// The scene's key light, when the scene hands one over; its start rotation is kept for resets.
+    engine::Light* mMainLight = nullptr;
     engine::Vec3 mInitMainLightRotation{0.f};
     std::vector<engine::Vec3> mMergePosList;
     bool mIsComUpLayout = true;

@@ -12,6 +12,7 @@
 #include "launch/GameLaunch.h"
 #include "ui/NewWorldWindow.h"
 #include "ui/WindowMgr.h"
+#include "world/CameraMgr.h"
 #include "world/Hero.h"
 #include "world/Layout.h"
 #include "world/MergeAnimProxy.h"
@@ -101,7 +102,9 @@ engine::Vec3 Factory::mMergePos() const {
     return transform().position();
 }
 
+// Without a camera rig (views built bare in tools) the factory's parent stands in.
 engine::Transform* Factory::MergeAnchor() const {
+    if (CameraMgr::HasInstance() && CameraMgr::Instance()->mMergePos) return CameraMgr::Instance()->mMergePos;
     return transform().parent() ? transform().parent() : &transform();
 }
 

@@ -3,6 +3,7 @@
 #include "data/DataMgr.h"
 #include "economy/FactoryInfo.h"
 #include "engine/core/Random.h"
+#include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
 #include "launch/GameLaunch.h"
 #include "world/Factory.h"
@@ -10,6 +11,7 @@
 #include "world/CameraMgr.h"
 #include "world/FxEarnProxy.h"
 #include "world/Hero.h"
+#include "world/Layout.h"
 #include "world/WorldRes.h"
 
 // Earnings texts and the camera values of the factory view.
@@ -136,8 +138,18 @@ void Factory::RotateFactory(float angle) {
     transform().RotateAround(transform().position(), engine::math::kUp, angle);
 }
 
-// The camera and the light reset themselves through the camera rig.
+engine::Vec3 Factory::ScreenPosOfSplineStart() const {
+    if (!mLayout || !mLayout->mSplineStartPos || !CameraMgr::HasInstance()) return engine::Vec3(0.f);
+    return CameraMgr::Instance()->WorldToScreenPoint(mLayout->mSplineStartPos->position());
+}
+
 void Factory::ResetRotation() {
+    if (CameraMgr::HasInstance()) CameraMgr::Instance()->ResetEuler();
+    if (GameLaunch::HasInstance()) {
+        const GameLaunch* launch = GameLaunch::Instance();
+        if (launch->mMainLight)
+            launch->mMainLight->transform().SetEulerAngles(launch->mInitMainLightRotation);
+    }
     if (mMergeBallPos) mMergeBallPos->SetLocalRotation(engine::Quat(1.f, 0.f, 0.f, 0.f));
 }
 
