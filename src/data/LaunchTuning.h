@@ -6,6 +6,10 @@
 
 #include "engine/math/Math.h"
 
+namespace engine {
+class Light;
+}
+
 namespace Kiln {
 
 enum class HeroMaxLevelRelateType : int { Fixed = 0, ChangeBySize = 1, Unlimited = 2 };
@@ -41,6 +45,8 @@ public:
     /// Tilt of the jump boards of factories of types D and E, in degrees.
     float mBoardAngle = -20.f;
     /// Euler angles in degrees.
+    /// The scene's key light, when the scene hands one over; its start rotation is kept for resets.
+    engine::Light* mMainLight = nullptr;
     engine::Vec3 mInitMainLightRotation{0.f};
     /// World positions of the merge points, rebuilt by the factory view from its template.
     std::vector<engine::Vec3> mMergePosList;

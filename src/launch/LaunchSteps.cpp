@@ -88,16 +88,16 @@ engine::Routine LaunchBase::TableRoutine() {
     using namespace Kiln;
     engine::Log::Info("RefDataMgr Init Start!!!");
     std::vector<engine::Routine> coList;
-    if (mEnableUpgrade) coList.push_back(BaseRefDataMgr::Co_LoadGeneric<RefUpgrade>());
+    if (mEnableUpgrade) coList.push_back(BaseRefDataMgr::Co_LoadGeneric(RefUpgrade::cacheMap));
     if (mEnableTip) {
-        coList.push_back(BaseRefDataMgr::Co_LoadGeneric<RefTipGift>());
-        coList.push_back(BaseRefDataMgr::Co_LoadGeneric<RefTipGuide>());
-        coList.push_back(BaseRefDataMgr::Co_LoadGeneric<RefTipNew>());
+        coList.push_back(BaseRefDataMgr::Co_LoadGeneric(RefTipGift::cacheMap));
+        coList.push_back(BaseRefDataMgr::Co_LoadGeneric(RefTipGuide::cacheMap));
+        coList.push_back(BaseRefDataMgr::Co_LoadGeneric(RefTipNew::cacheMap));
     }
-    if (mEnableMission) coList.push_back(BaseRefDataMgr::Co_LoadGeneric<RefMission>());
-    if (mEnableAchievement) coList.push_back(BaseRefDataMgr::Co_LoadGeneric<RefAchievement>());
-    if (mEnableShop) coList.push_back(BaseRefDataMgr::Co_LoadGeneric<RefShop>());
-    if (mEnableSpin) coList.push_back(BaseRefDataMgr::Co_LoadGeneric<RefSpin>());
+    if (mEnableMission) coList.push_back(BaseRefDataMgr::Co_LoadGeneric(RefMission::cacheMap));
+    if (mEnableAchievement) coList.push_back(BaseRefDataMgr::Co_LoadGeneric(RefAchievement::cacheMap));
+    if (mEnableShop) coList.push_back(BaseRefDataMgr::Co_LoadGeneric(RefShop::cacheMap));
+    if (mEnableSpin) coList.push_back(BaseRefDataMgr::Co_LoadGeneric(RefSpin::cacheMap));
     OnProcessRefDatas(coList);
     for (auto& routine : coList)
         co_await engine::WaitRoutine{CoDelegator::StartRoutine(std::move(routine))};

@@ -71,7 +71,7 @@ void MainWindow::RefreshIncomeStrip() {
             continue;
         }
         SetActive(img, true);
-        if (txt) txt->SetText(Brisk::Util::ShortStr(factory->IncomePerSec(), true) + "/S");
+        Brisk::Util::SetText(txt, Brisk::Util::ShortStr(factory->IncomePerSec(), true) + "/S");
         const bool highlight = base + j == current;
         if (img && img->enabled() != highlight) img->SetEnabled(highlight);
     }

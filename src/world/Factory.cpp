@@ -11,6 +11,7 @@
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "world/CameraMgr.h"
 #include "world/Hero.h"
 #include "world/Layout.h"
 #include "world/MergeAnimProxy.h"
@@ -98,7 +99,9 @@ engine::Vec3 Factory::mMergePos() const {
     return transform().position();
 }
 
+// Without a camera rig (views built bare in tools) the factory's parent stands in.
 engine::Transform* Factory::MergeAnchor() const {
+    if (CameraMgr::HasInstance() && CameraMgr::Instance()->mMergePos) return CameraMgr::Instance()->mMergePos;
     return transform().parent() ? transform().parent() : &transform();
 }
 

@@ -4,12 +4,14 @@
 #include "data/LaunchTuning.h"
 #include "economy/FactoryInfo.h"
 #include "engine/core/Random.h"
+#include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
 #include "world/Factory.h"
 
 #include "world/CameraMgr.h"
 #include "world/FxEarnProxy.h"
 #include "world/Hero.h"
+#include "world/Layout.h"
 #include "world/WorldRes.h"
 
 // Earnings texts and the camera values of the factory view.
@@ -133,8 +135,15 @@ void Factory::RotateFactory(float angle) {
     transform().RotateAround(transform().position(), engine::math::kUp, angle);
 }
 
-// The camera and the light reset themselves through the camera rig.
+engine::Vec3 Factory::ScreenPosOfSplineStart() const {
+    if (!mLayout || !mLayout->mSplineStartPos || !CameraMgr::HasInstance()) return engine::Vec3(0.f);
+    return CameraMgr::Instance()->WorldToScreenPoint(mLayout->mSplineStartPos->position());
+}
+
 void Factory::ResetRotation() {
+    if (CameraMgr::HasInstance()) CameraMgr::Instance()->ResetEuler();
+    const LaunchTuning& launch = LaunchTuning::Current();
+    if (launch.mMainLight) launch.mMainLight->transform().SetEulerAngles(launch.mInitMainLightRotation);
     if (mMergeBallPos) mMergeBallPos->SetLocalRotation(engine::Quat(1.f, 0.f, 0.f, 0.f));
 }
 
