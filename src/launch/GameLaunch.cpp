@@ -1,5 +1,10 @@
 #include "launch/GameLaunch.h"
 
+#include "meta/AdTriggerMgr.h"
+#include "meta/NoAdMgr.h"
+#include "meta/RateMgr.h"
+#include "meta/ReportMgr.h"
+
 #include "data/BaseRefDataMgr.h"
 #include "data/refs/RefFactory.h"
 #include "data/refs/RefHero.h"
@@ -57,6 +62,10 @@ void GameLaunch::ReleaseManagers() {
     CoinMgr::DestroyInstance();
     OfflineMgr::DestroyInstance();
     FlashTxtMgr::DestroyInstance();
+    AdTriggerMgr::DestroyInstance();
+    ReportMgr::DestroyInstance();
+    RateMgr::DestroyInstance();
+    NoAdMgr::DestroyInstance();
 }
 
 std::string GameLaunch::CheckContent() {

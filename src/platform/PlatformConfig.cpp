@@ -100,6 +100,7 @@ bool PlatformConfig::Parse(const std::string& text, PlatformConfig& out, std::st
     f.Text("ConfigUrl", out.ConfigUrl, false);
     f.Text("PublisherServer", out.PublisherServer, false);
     f.Text("UCCallbackServer", out.UCCallbackServer, false);
+    f.Text("RatePageUrl", out.RatePageUrl, false);
     return error.empty();
 }
 
