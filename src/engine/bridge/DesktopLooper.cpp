@@ -42,6 +42,13 @@ void DesktopLooper::Stop() {
     mTasks.clear();
 }
 
+bool DesktopLooper::WaitIdle(double timeoutSeconds) {
+    std::unique_lock lock(mMutex);
+    return mIdle.wait_for(lock, std::chrono::duration<double>(timeoutSeconds), [this] {
+        return mStopping || (!mRunning && (mTasks.empty() || mTasks.front().due > Clock::now()));
+    });
+}
+
 bool DesktopLooper::NextTask(std::unique_lock<std::mutex>& lock, std::function<void()>& out) {
     while (!mStopping) {
         if (mTasks.empty()) {
@@ -65,11 +72,15 @@ void DesktopLooper::Loop() {
     std::unique_lock lock(mMutex);
     std::function<void()> task;
     while (NextTask(lock, task)) {
+        mRunning = true;
         lock.unlock();
         task();
         task = nullptr;  // its captures go before the next wait
         lock.lock();
+        mRunning = false;
+        mIdle.notify_all();
     }
+    mIdle.notify_all();
 }
 
 }  // namespace engine

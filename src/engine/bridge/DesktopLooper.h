@@ -23,6 +23,9 @@ public:
     void Post(std::function<void()> task, double delaySeconds = 0.0);
     /// Joins the thread; tasks not yet run are dropped. Safe to call twice.
     void Stop();
+    /// Waits up to `timeoutSeconds` of real time until no task is running or due; false on
+    /// timeout. Tests settle the phone's thread with it before the next frame.
+    bool WaitIdle(double timeoutSeconds);
     bool IsCurrentThread() const { return std::this_thread::get_id() == mThread.get_id(); }
     std::thread::id threadId() const { return mThread.get_id(); }
 
@@ -39,6 +42,8 @@ private:
 
     std::mutex mMutex;
     std::condition_variable mWake;
+    std::condition_variable mIdle;
+    bool mRunning = false;     // a task is running now
     std::vector<Task> mTasks;  // a heap ordered by (due, order)
     std::uint64_t mNextOrder = 0;
     bool mStopping = false;
