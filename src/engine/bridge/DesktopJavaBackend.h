@@ -33,6 +33,7 @@ public:
     }
 
     DesktopLooper& uiThread() { return *mUiThread; }
+    void Stop() override { mUiThread->Stop(); }
     /// Keeps `owner` (the simulation behind the classes) alive as long as the backend.
     void Keep(std::shared_ptr<void> owner) { mKept.push_back(std::move(owner)); }
 

@@ -12,6 +12,9 @@ namespace engine {
 class JavaBackend {
 public:
     virtual ~JavaBackend() = default;
+    /// Stops the backend's own threads (the bridge calls it before letting the backend go, so
+    /// no thread of it still reads the bridge).
+    virtual void Stop() {}
 
     /// A reference to the class, or the error "class not found: name".
     virtual std::shared_ptr<JavaRef> FindClass(const std::string& name, std::string& error) = 0;

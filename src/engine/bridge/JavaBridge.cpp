@@ -11,7 +11,8 @@ constexpr const char* kNoBackend = "no Java backend";
 }  // namespace
 
 void JavaBridge::SetBackend(std::unique_ptr<JavaBackend> backend) {
-    // The old backend stops its threads in its destructor, before the new one takes calls.
+    // The old backend's threads end while it is still installed; only then does it go.
+    if (gBackend) gBackend->Stop();
     gBackend.reset();
     gBackend = std::move(backend);
 }

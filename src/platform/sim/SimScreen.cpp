@@ -39,7 +39,9 @@ void TickViewer(SimScreenPanel& p) {
 }  // namespace
 
 SimScreen::SimScreen() = default;
-SimScreen::~SimScreen() = default;
+SimScreen::~SimScreen() {
+    if (sInstance == this) sInstance = nullptr;
+}
 
 SimScreen* SimScreen::Get() {
     if (sInstance) return sInstance;
