@@ -38,7 +38,8 @@ TEST_F(Rewarded, TheViewerDecidesTheCode) {
         if (c.viewer == SimViewer::Manual) {
             ASSERT_TRUE(RunUntil([&] { return Screen().IsShown("Rewarded"); }));
             RunFor(c.pressAt);
-            EXPECT_EQ(Screen().LabelOf("Rewarded", "Count"), c.pressAt < 5.0 ? "Reward in 3 s" : "Reward earned");
+            EXPECT_EQ(Screen().LabelOf("Rewarded", "Count"),
+                      c.pressAt < 5.0 ? "Reward in 3 s" : "Reward earned");
             EXPECT_TRUE(Screen().Press("Rewarded", "Close"));
         }
         ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));

@@ -1,4 +1,6 @@
 #include "SimAdapterFixture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Brisk::test {
 namespace {
@@ -221,7 +223,15 @@ TEST_F(ExitDialog, CancelReturnsAndConfirmQuits) {
     EXPECT_FALSE(engine::Application::QuitRequested());
     vivo->exitGame();
     ASSERT_TRUE(RunUntil([&] { return Screen().IsShown("ExitDialog"); }));
-    EXPECT_TRUE(Screen().Press("ExitDialog", "Confirm"));
+    // A real tap on "Quit".
+    engine::Transform* quit = Screen().transform().Find("ExitDialog/Card/Confirm");
+    ASSERT_TRUE(quit);
+    const engine::Vec2 at = quit->gameObject().GetComponent<engine::RectTransform>()->screenRect().center();
+    engine::Input::InjectPointerMove(at.x, at.y);
+    engine::Input::InjectPointerDown(at.x, at.y);
+    Frame();
+    engine::Input::InjectPointerUp(at.x, at.y);
+    Frame();
     ASSERT_TRUE(RunUntil([] { return engine::Application::QuitRequested(); }, 1.0));
     EXPECT_TRUE(log.Contains("VIVO 退出游戏"));
 }

@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/ui/EventSystem.h"
@@ -57,6 +58,7 @@ protected:
         engine::Application::Reset();
         engine::MainThreadDispatcher::Clear();
         engine::EventSystem::Instance().Reset();
+        engine::Input::Reset();
         engine::Screen::SetSize(720, 1280);
         engineLoop = std::make_unique<engine::Engine>();
         engine::UiSystem::Install(*engineLoop);
@@ -85,6 +87,7 @@ protected:
         engineLoop.reset();
         engine::RoutineScheduler::Instance().Clear();
         engine::EventSystem::Instance().Reset();
+        engine::Input::Reset();
         engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
         engine::Application::Reset();
         engine::Time::Reset();
