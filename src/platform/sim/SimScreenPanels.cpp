@@ -34,13 +34,13 @@ void Rewarded(engine::Transform& root, std::map<std::string, SimScreenPanel>& ou
     SimScreenPanel& p = Begin(root, out, "Rewarded", true);
     engine::RectTransform* card =
         P::Rect("Card", p.root->transform(), Vec2(0.5f), Vec2(0.5f), Vec2(620.f, 400.f));
-    Card(p, card, "Sponsored video", -56.f);
+    Card(p, card, "Sponsored video", -46.f);
     engine::RectTransform* video =
-        P::Rect("Video", card->transform(), Vec2(0.5f), Vec2(0.5f), Vec2(540.f, 180.f));
+        P::Rect("Video", card->transform(), Vec2(0.5f), Vec2(0.5f), Vec2(540.f, 168.f), Vec2(0.f, -4.f));
     P::Paint(video, P::kInset, 16.f);
     P::Label(P::Fill("Play", video->transform()), "AD", 72.f);
     p.labels["Count"] = P::Label(
-        P::Rect("Count", card->transform(), Vec2(0.f), Vec2(1.f, 0.f), Vec2(-40.f, 60.f), Vec2(0.f, 48.f)),
+        P::Rect("Count", card->transform(), Vec2(0.f), Vec2(1.f, 0.f), Vec2(-40.f, 60.f), Vec2(0.f, 42.f)),
         "", 32.f);
     p.buttons["Close"] = P::CloseButton(card->transform());
 }
