@@ -11,6 +11,13 @@ using engine::JavaArgs;
 using engine::JavaObject;
 using engine::JavaValue;
 
+/// Writes `prefix` + the error's text and answers that text.
+std::string Failed(const char* prefix, const JavaValue& error) {
+    std::string message = JavaErrorText(error);
+    engine::Log::Info(prefix + message);
+    return message;
+}
+
 JavaValue First(const JavaArgs& args) {
     return args.empty() ? JavaValue() : args[0];
 }
@@ -47,9 +54,7 @@ void VInitAdCallback::suceess() {
 }
 
 void VInitAdCallback::failed(const JavaValue& adError) {
-    const std::string message = JavaErrorText(adError);
-    engine::Log::Info("广告SDK初始化失败 msg=" + message);
-    OnFailure(message);
+    OnFailure(Failed("广告SDK初始化失败 msg=", adError));
 }
 
 std::shared_ptr<engine::JavaProxy> VInitAdCallback::Proxy(std::shared_ptr<VInitAdCallback> self,
@@ -65,9 +70,7 @@ void UnifiedVivoRewardVideoAdListener::onAdReady() {
     OnAdReady();
 }
 void UnifiedVivoRewardVideoAdListener::onAdFailed(const JavaValue& vivoAdError) {
-    const std::string message = JavaErrorText(vivoAdError);
-    engine::Log::Info("VIVO 激励视频广告onAdFailed: " + message);
-    OnAdFailed(message);
+    OnAdFailed(Failed("VIVO 激励视频广告onAdFailed: ", vivoAdError));
 }
 void UnifiedVivoRewardVideoAdListener::onAdClick() {
     engine::Log::Info("VIVO 激励视频广告onAdClick");
@@ -131,9 +134,7 @@ void UnifiedVivoInterstitialAdListener::onAdReady() {
     OnAdReady();
 }
 void UnifiedVivoInterstitialAdListener::onAdFailed(const JavaValue& error) {
-    const std::string message = JavaErrorText(error);
-    engine::Log::Info("VIVO 插屏广告onAdFailed: " + message);
-    OnAdFailed(message);
+    OnAdFailed(Failed("VIVO 插屏广告onAdFailed: ", error));
 }
 void UnifiedVivoInterstitialAdListener::onAdClick() {
     engine::Log::Info("VIVO 插屏广告onAdClick");
@@ -163,9 +164,7 @@ void UnifiedVivoNativeExpressAdListener::onAdReady(const JavaObject& view) {
     OnAdReady(view);
 }
 void UnifiedVivoNativeExpressAdListener::onAdFailed(const JavaValue& error) {
-    const std::string message = JavaErrorText(error);
-    engine::Log::Info("VIVO 原生广告onAdFailed................" + message);
-    OnAdFailed(message);
+    OnAdFailed(Failed("VIVO 原生广告onAdFailed................", error));
 }
 void UnifiedVivoNativeExpressAdListener::onAdClick(const JavaObject&) {
     engine::Log::Info("VIVO 原生广告onAdClick................");
