@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/bridge/JavaObject.h"
+#include "engine/bridge/JavaProxy.h"
 #include "engine/routine/Routine.h"
 #include "platform/AdapterBase.h"
 
@@ -66,6 +67,7 @@ private:
     engine::Routine loadDeadline(std::function<bool()> stillLoading, std::function<void()> onExpiry);
 
     // Rewarded video.
+    std::shared_ptr<engine::JavaProxy> rewardedListener(int load, bool autoPlay);
     void showReadyRewarded();
     void onRewardedFailed(int load, bool autoPlay);
     void onRewardedClosed(bool ended);
@@ -77,9 +79,11 @@ private:
     void onBannerReady(int serial, const engine::JavaObject& view);
 
     // Interstitial.
+    std::shared_ptr<engine::JavaProxy> interstitialListener(int load);
     void answerInterstitial(int code, const std::string& message);
 
     // Native express ad.
+    std::shared_ptr<engine::JavaProxy> nativeListener(int load);
     void answerCustom(int code, const std::string& message);
     void onNativeReady(int load, const engine::JavaObject& view);
     void onNativeClosed(int load, const engine::JavaObject& view);

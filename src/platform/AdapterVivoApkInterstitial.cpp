@@ -22,6 +22,19 @@ void AdapterVivoApk::showInterstitialAd(AdCallback cb) {
     }
     engine::JavaObject params = makeAdParams(*id, false);
     const int load = ++mInterstitialLoad;
+    engine::JavaObject activity = VivoExpect(SDKUtil::GetCurrentActivity(), "currentActivity");
+    _interstitialAd = VivoExpect(
+        engine::JavaObject::New(VivoClasses::kInterstitialAd, {activity, params, interstitialListener(load)}),
+        "UnifiedVivoInterstitialAd");
+    VivoExpect(_interstitialAd.Call("loadVideoAd"), "loadVideoAd");
+    watchLoad([this, load] { return load == mInterstitialLoad && !mInterstitialShowing; },
+              [this] {
+                  engine::Log::Error("VIVO 插屏广告加载超时");
+                  answerInterstitial(AdCode_Failed, "插屏广告加载超时");
+              });
+}
+
+std::shared_ptr<engine::JavaProxy> AdapterVivoApk::interstitialListener(int load) {
     auto listener = std::make_shared<UnifiedVivoInterstitialAdListener>();
     listener->OnAdReady = [this, load] {
         if (load != mInterstitialLoad) return;
@@ -34,18 +47,7 @@ void AdapterVivoApk::showInterstitialAd(AdCallback cb) {
     listener->OnAdClose = [this, load] {
         if (load == mInterstitialLoad) answerInterstitial(AdCode_Success, "插屏广告关闭");
     };
-    engine::JavaObject activity = VivoExpect(SDKUtil::GetCurrentActivity(), "currentActivity");
-    _interstitialAd =
-        VivoExpect(engine::JavaObject::New(
-                       VivoClasses::kInterstitialAd,
-                       {activity, params, UnifiedVivoInterstitialAdListener::Proxy(listener, mLife)}),
-                   "UnifiedVivoInterstitialAd");
-    VivoExpect(_interstitialAd.Call("loadVideoAd"), "loadVideoAd");
-    watchLoad([this, load] { return load == mInterstitialLoad && !mInterstitialShowing; },
-              [this] {
-                  engine::Log::Error("VIVO 插屏广告加载超时");
-                  answerInterstitial(AdCode_Failed, "插屏广告加载超时");
-              });
+    return UnifiedVivoInterstitialAdListener::Proxy(listener, mLife);
 }
 
 void AdapterVivoApk::answerInterstitial(int code, const std::string& message) {

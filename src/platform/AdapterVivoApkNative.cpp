@@ -25,17 +25,9 @@ void AdapterVivoApk::showCustomAd(engine::Vec3, engine::Vec2, AdCallback cb) {
     }
     engine::JavaObject params = makeAdParams(*id, false);
     const int load = ++mNativeLoad;
-    auto listener = std::make_shared<UnifiedVivoNativeExpressAdListener>();
-    listener->OnAdReady = [this, load](const engine::JavaObject& view) { onNativeReady(load, view); };
-    listener->OnAdFailed = [this, load](const std::string& message) {
-        if (load == mNativeLoad) answerCustom(AdCode_Failed, message);
-    };
-    listener->OnAdClose = [this, load](const engine::JavaObject& view) { onNativeClosed(load, view); };
     engine::JavaObject activity = VivoExpect(SDKUtil::GetCurrentActivity(), "currentActivity");
     _nativeAd =
-        VivoExpect(engine::JavaObject::New(
-                       VivoClasses::kNativeAd,
-                       {activity, params, UnifiedVivoNativeExpressAdListener::Proxy(listener, mLife)}),
+        VivoExpect(engine::JavaObject::New(VivoClasses::kNativeAd, {activity, params, nativeListener(load)}),
                    "UnifiedVivoNativeExpressAd");
     VivoExpect(_nativeAd.Call("loadAd"), "loadAd");
     watchLoad([this, load] { return load == mNativeLoad && !mNativeShowing; },
@@ -43,6 +35,16 @@ void AdapterVivoApk::showCustomAd(engine::Vec3, engine::Vec2, AdCallback cb) {
                   engine::Log::Error("VIVO 原生广告加载超时");
                   answerCustom(AdCode_Failed, "原生广告加载超时");
               });
+}
+
+std::shared_ptr<engine::JavaProxy> AdapterVivoApk::nativeListener(int load) {
+    auto listener = std::make_shared<UnifiedVivoNativeExpressAdListener>();
+    listener->OnAdReady = [this, load](const engine::JavaObject& view) { onNativeReady(load, view); };
+    listener->OnAdFailed = [this, load](const std::string& message) {
+        if (load == mNativeLoad) answerCustom(AdCode_Failed, message);
+    };
+    listener->OnAdClose = [this, load](const engine::JavaObject& view) { onNativeClosed(load, view); };
+    return UnifiedVivoNativeExpressAdListener::Proxy(listener, mLife);
 }
 
 void AdapterVivoApk::onNativeReady(int load, const engine::JavaObject& view) {

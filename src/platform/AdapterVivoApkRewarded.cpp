@@ -55,6 +55,23 @@ void AdapterVivoApk::_createRewardedAd(bool autoPlay) {
     }
     engine::Log::Info("VIVO 创建激励视频广告 第" + std::to_string(n + 1) + "次加载");
     const int load = ++mRewardedLoad;
+    engine::JavaObject params = makeAdParams(*id, false);
+    _rewardedAd = VivoExpect(
+        engine::JavaObject::New(VivoClasses::kRewardAd, {SDKUtil::GetApplicationContext().value, params,
+                                                         rewardedListener(load, autoPlay)}),
+        "UnifiedVivoRewardVideoAd");
+    VivoExpect(_rewardedAd.Call("loadAd"), "loadAd");
+    watchLoad([this, load] { return load == mRewardedLoad && !_isRewardedAdReady && !mRewardedShowing; },
+              [this] {
+                  engine::Log::Error("VIVO 激励视频广告加载超时");
+                  VivoExpect(_rewardedAd.Call("destroy"), "destroy");
+                  _rewardedAd = {};
+                  ++mRewardedLoad;  // a late notice of that load is stale
+                  answerRewarded(AdCode_Failed, "激励视频广告加载超时");
+              });
+}
+
+std::shared_ptr<engine::JavaProxy> AdapterVivoApk::rewardedListener(int load, bool autoPlay) {
     auto isEnded = std::make_shared<bool>(false);
     auto listener = std::make_shared<UnifiedVivoRewardVideoAdListener>();
     listener->OnAdReady = [this, load, autoPlay] {
@@ -67,21 +84,7 @@ void AdapterVivoApk::_createRewardedAd(bool autoPlay) {
     listener->OnAdClose = [this, load, isEnded] {
         if (load == mRewardedLoad) onRewardedClosed(*isEnded);
     };
-    engine::JavaObject params = makeAdParams(*id, false);
-    _rewardedAd =
-        VivoExpect(engine::JavaObject::New(VivoClasses::kRewardAd,
-                                           {SDKUtil::GetApplicationContext().value, params,
-                                            UnifiedVivoRewardVideoAdListener::Proxy(listener, mLife)}),
-                   "UnifiedVivoRewardVideoAd");
-    VivoExpect(_rewardedAd.Call("loadAd"), "loadAd");
-    watchLoad([this, load] { return load == mRewardedLoad && !_isRewardedAdReady && !mRewardedShowing; },
-              [this] {
-                  engine::Log::Error("VIVO 激励视频广告加载超时");
-                  VivoExpect(_rewardedAd.Call("destroy"), "destroy");
-                  _rewardedAd = {};
-                  ++mRewardedLoad;  // a late notice of that load is stale
-                  answerRewarded(AdCode_Failed, "激励视频广告加载超时");
-              });
+    return UnifiedVivoRewardVideoAdListener::Proxy(listener, mLife);
 }
 
 void AdapterVivoApk::onRewardedFailed(int load, bool autoPlay) {
