@@ -13,6 +13,7 @@
 #include "economy/PlayTimeMgr.h"
 #include "engine/core/Application.h"
 #include "engine/scene/GameObject.h"
+#include "platform/PlatformComponents.h"
 #include "ui/UiWindowComponents.h"
 #include "ui/WindowMgr.h"
 #include "world/FlashTxtMgr.h"
@@ -37,6 +38,7 @@ void GameLaunch::OnPreInit() {
     mEnableMoreAd = true;
     RegisterWorldComponents();
     RegisterUiWindowComponents();
+    Brisk::RegisterPlatformComponents();
     engine::Application::SetTargetFrameRate(kTargetFrameRate);
     // The main light arrives with the renderer; its start rotation is kept here for resets.
 }

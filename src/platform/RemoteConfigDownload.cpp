@@ -90,7 +90,8 @@ engine::Routine RemoteConfig::getCurArea() {
 }
 
 // Region files: the same request and format as the ad configuration, kept only when they parse.
-engine::Routine RemoteConfig::FetchInto(std::string url, std::optional<Json::Value>& out, const char* errorLine) {
+engine::Routine RemoteConfig::FetchInto(std::string url, std::optional<Json::Value>& out,
+                                        const char* errorLine) {
     const engine::WebResponse r = co_await GetConfigFile(url);
     Json::Value parsed;
     std::string error = r.error;

@@ -162,7 +162,8 @@ namespace {
 
 TEST_F(RemoteConfigTest, RegionFilesLoadWhenAsked) {
     server.Serve("/area.json", "{'region': 'north'}");
-    server.Serve("/通用区域屏蔽.json", "{'searchAddress': '" + server.Url("/area.json") + "'} # where to ask");
+    server.Serve("/通用区域屏蔽.json",
+                 "{'searchAddress': '" + server.Url("/area.json") + "'} # where to ask");
     ASSERT_TRUE(Run(Config().requestCommonConfig(adapter)));
     ASSERT_TRUE(Config().commonConf.has_value());
     ASSERT_TRUE(Run(Config().getCurArea()));
