@@ -42,6 +42,10 @@ void ScrollRectEx::LoadFields(const engine::FieldReader& fields) {
 
 void ScrollRectEx::Awake() {
     UiBehaviour::Awake();
+    Setup();
+}
+
+void ScrollRectEx::Setup() {
     if (!Scroller) Scroller = gameObject().GetComponentInChildren<engine::ScrollRect>(true);
     if (!Scroller || !Scroller->content) return;
     mHorizontal = Scroller->horizontal;
@@ -57,6 +61,8 @@ void ScrollRectEx::Awake() {
     if (ParentScroller) Scroller->handOverToParent = false;
     ResetCount();
     // The scroll view is this object or below it and goes with it.
+    if (mListeningTo == Scroller) return;
+    mListeningTo = Scroller;
     Scroller->onValueChanged.Connect([this](engine::Vec2) { OnValueChanged(); });
 }
 
@@ -78,9 +84,9 @@ void ScrollRectEx::ResetCount() {
     const float step = mCellSize[a] + Spacing[a];
     if (mCellSize.x <= 0.f || mCellSize.y <= 0.f || step <= 0.f) {
         // A cell without a size would make every line start at the same place: show nothing.
-        if (!mReportedNoSize)
+        if (CellTemplate && !mReportedNoSize)
             engine::Log::Error("ScrollRectEx " + gameObject().name + ": the cell has no size");
-        mReportedNoSize = true;
+        mReportedNoSize = CellTemplate != nullptr;
         mViewLineCount = 0;
         mPerLineCellNum = 1;
         return;
@@ -177,6 +183,7 @@ ScrollRectEx::Cell* ScrollRectEx::CreateItem(int index, bool autoRecycle) {
         if (auto* button = object->GetComponent<engine::Button>())
             button->onClick.Connect([this, cell] { OnCellClicked(cell); });
         auto* rect = object->GetComponent<engine::RectTransform>();
+        if (!rect) rect = object->AddComponent<engine::RectTransform>();
         rect->SetAnchors({0.f, 1.f}, {0.f, 1.f});
         rect->pivot = engine::Vec2(0.5f);
         rect->sizeDelta = mCellSize;

@@ -97,6 +97,9 @@ public:
     bool _ScrollToItem(Cell* cell, CellAction callback, bool skipAction);
     void OnValueChanged();
 
+    /// Finds the scroll view, shapes its content and counts the lines (done when the component
+    /// is created; again after a list built in code got its scroll view or cell template).
+    void Setup();
     void Awake() override;
     void Update() override;
     void LoadFields(const engine::FieldReader& fields) override;
@@ -125,6 +128,7 @@ private:
     engine::Vec2 mCellSize{0.f};
     engine::Vec2 mLastSize{-1.f};
     bool mReportedNoSize = false;
+    engine::ScrollRect* mListeningTo = nullptr;
 };
 
 }  // namespace Brisk
