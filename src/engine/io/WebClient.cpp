@@ -20,8 +20,14 @@ struct Transfer {
     bool tooLarge = false;
 };
 
+struct Client;
+void Stop(Client& c);
+
 // Shared with the network thread under `mutex`; `live` belongs to the main thread.
 struct Client {
+    // A process that ends without tearing its engine down still joins the thread.
+    ~Client() { Stop(*this); }
+
     std::mutex mutex;
     std::vector<std::shared_ptr<WebRequestState>> incoming;
     bool stop = false;
@@ -155,21 +161,7 @@ void EnsureStarted(Client& c) {
     c.thread = std::thread([&c] { Loop(c); });
 }
 
-}  // namespace
-
-void WebClient::Submit(std::shared_ptr<WebRequestState> state) {
-    Client& c = TheClient();
-    EnsureStarted(c);
-    c.live.push_back(state);
-    {
-        std::lock_guard lock(c.mutex);
-        c.incoming.push_back(std::move(state));
-    }
-    curl_multi_wakeup(c.multi);
-}
-
-void WebClient::Shutdown() {
-    Client& c = TheClient();
+void Stop(Client& c) {
     if (c.thread.joinable()) {
         {
             std::lock_guard lock(c.mutex);
@@ -184,6 +176,23 @@ void WebClient::Shutdown() {
     for (auto& state : c.live)
         state->cancelled = true;
     c.live.clear();
+}
+
+}  // namespace
+
+void WebClient::Submit(std::shared_ptr<WebRequestState> state) {
+    Client& c = TheClient();
+    EnsureStarted(c);
+    c.live.push_back(state);
+    {
+        std::lock_guard lock(c.mutex);
+        c.incoming.push_back(std::move(state));
+    }
+    curl_multi_wakeup(c.multi);
+}
+
+void WebClient::Shutdown() {
+    Stop(TheClient());
 }
 
 std::size_t WebClient::InFlight() {
