@@ -71,6 +71,10 @@ void ScrollRectEx::Update() {
     if (size != mLastSize) {
         mLastSize = size;
         ResetCount();
+        UpdateTotalSize();
+        // A new width may change the cells per line: the live cells move to their new places.
+        for (Cell* cell : mItemList)
+            cell->SetIndex(cell->Index());
         mStartLineIndex = -1;
         OnValueChanged();
     }

@@ -218,3 +218,19 @@ TEST_F(ScrollRectExTest, EmptyOrSizelessListsDoNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScrollRectExTest, ANewWidthRearrangesTheGrid) {
+    Build(350, 200, 100, 100);
+    scroll->SetTotal(10);
+    EXPECT_EQ(CellPlace(3), engine::Vec2(75, -150));
+    scroll->gameObject().GetComponent<engine::RectTransform>()->sizeDelta = {200, 200};
+    Frames(1);
+    EXPECT_EQ(scroll->mPerLineCellNum, 2);
+    EXPECT_EQ(CellPlace(3), engine::Vec2(150, -150));
+    EXPECT_EQ(LiveIndices(), Range(0, 6));
+    EXPECT_FLOAT_EQ(scroll->mContent->rect().height(), 500.f);
+}
+
+}  // namespace
