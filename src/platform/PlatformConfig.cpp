@@ -2,8 +2,8 @@
 
 #include <json/reader.h>
 
+#include <algorithm>
 #include <memory>
-#include <regex>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -23,9 +23,11 @@ bool& Loaded() {
     return loaded;
 }
 
+// 32 lowercase hexadecimal characters (no std::regex: GCC 12 warns inside it at -O2 with sanitizers).
 bool IsAdUnitId(const std::string& id) {
-    static const std::regex pattern("^[0-9a-f]{32}$");
-    return std::regex_match(id, pattern);
+    return id.size() == 32 && std::all_of(id.begin(), id.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
 }
 
 // Reads one field; an absent or mistyped field is a broken build, named in `error`.
