@@ -83,3 +83,28 @@ TEST_F(WebRequestTest, ShutdownEndsAStalledRequestPromptlyAndDeliversNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A TLS server on 127.0.0.1 whose certificate nobody vouches for (tests/fixtures/data holds the
+// test-only key): a request must refuse it.
+TEST_F(WebRequestTest, AnUntrustedCertificateIsRefused) {
+    const std::string data = KILN_TEST_DATA_DIR;
+    httplib::SSLServer tls((data + "/loopback-cert.pem").c_str(), (data + "/loopback-key.pem").c_str());
+    ASSERT_TRUE(tls.is_valid());
+    tls.set_keep_alive_max_count(1);
+    tls.Get("/conf.json",
+            [](const httplib::Request&, httplib::Response& res) { res.set_content("{}", "text/plain"); });
+    const int port = tls.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { tls.listen_after_bind(); });
+    WebRequest request = WebRequest::Get("https://127.0.0.1:" + std::to_string(port) + "/conf.json");
+    const bool done = RunUntil(mEngine, [&] { return request.IsDone(); });
+    tls.stop();
+    serving.join();
+    ASSERT_TRUE(done);
+    EXPECT_FALSE(request.Response().ok());
+    EXPECT_NE(request.Response().error.find("certificate"), std::string::npos) << request.Response().error;
+    EXPECT_TRUE(request.Response().body.empty());
+}
+
+}  // namespace
