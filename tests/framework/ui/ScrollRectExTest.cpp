@@ -234,3 +234,38 @@ TEST_F(ScrollRectExTest, ANewWidthRearrangesTheGrid) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sideways drag on a vertical list inside a horizontal pager pages; a vertical one scrolls.
+TEST_F(ScrollRectExTest, ADragAcrossTheListGoesToTheParent) {
+    engine::RectTransform* pager = engine::RectTransform::Create("Pager");
+    pager->sizeDelta = {300, 500};
+    engine::RectTransform* pages = engine::RectTransform::Create("Pages", &pager->transform());
+    pages->sizeDelta = {900, 500};
+    auto* parent = pager->gameObject().AddComponent<engine::ScrollRect>();
+    parent->content = pages;
+    parent->horizontal = true;
+    parent->vertical = false;
+    Build(100, 500, 100, 100);
+    scroll->ParentScroller = parent;
+    scroll->SetTotal(20);
+    engine::PointerEvent drag;
+    drag.pressPosition = {200, 300};
+    drag.position = {160, 305};
+    scroll->OnBeginDrag(drag);
+    EXPECT_TRUE(scroll->isToParent);
+    EXPECT_FALSE(scroll->Scroller->enabled());
+    EXPECT_TRUE(parent->isDragging());
+    scroll->OnEndDrag(drag);
+    EXPECT_TRUE(scroll->Scroller->enabled());
+    EXPECT_FALSE(parent->isDragging());
+
+    drag.position = {205, 250};
+    scroll->OnBeginDrag(drag);
+    EXPECT_FALSE(scroll->isToParent);
+    EXPECT_TRUE(scroll->Dragging);
+    EXPECT_FALSE(parent->isDragging());
+}
+
+}  // namespace
