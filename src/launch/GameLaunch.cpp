@@ -19,6 +19,7 @@
 #include "engine/core/Application.h"
 #include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
+#include "platform/PlatformComponents.h"
 #include "ui/UiWindowComponents.h"
 #include "ui/WindowMgr.h"
 #include "world/FlashTxtMgr.h"
@@ -45,6 +46,7 @@ void GameLaunch::OnPreInit() {
     mEnableMoreAd = true;
     RegisterWorldComponents();
     RegisterUiWindowComponents();
+    Brisk::RegisterPlatformComponents();
     engine::Application::SetTargetFrameRate(kTargetFrameRate);
     if (mMainLight) mInitMainLightRotation = mMainLight->transform().eulerAngles();
 }
