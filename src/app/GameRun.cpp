@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "app/AdapterChoice.h"
 #include "app/AutoPlayer.h"
 #include "app/SaveDump.h"
 #include "engine/assets/Resources.h"
@@ -134,6 +135,8 @@ int RunGame(const Options& options) {
         {.window = {options.width, options.height, options.fullscreen},
          .headless = options.headless,
          .paced = !options.fixedDt});
+    Brisk::PlatformManager::Instance().SetAdapter(
+        MakeAdapterFor(ResolveAdsChoice(options, desktop->IsHeadless())));
     engine::Engine engine;
     desktop->Attach(engine);
     // The window's events reach the input before the UI reads it at the start of the next frame.

@@ -67,9 +67,6 @@ public:
         (void)adType;
         (void)count;
     }
-    /// PlatformManager.addClickTimes: an ordinary tap counted towards the interstitial trigger. The
-    /// platform layer has no tap-count trigger yet; the tap is only logged.
-    static void AddPlatformClickTimes() { engine::Log::Info("addClickTimes"); }
 };
 
 }  // namespace Kiln
