@@ -21,7 +21,10 @@ std::string Stamp() {
 
 void PlatformManager::HandleLog(const std::string& condition, const std::string& stackTrace,
                                 engine::LogType /*type*/) {
-    std::string line = "[" + Stamp() + "]:" + condition + "\n" + stackTrace;
+    // Appended piece by piece: chained + trips a false -Wrestrict of GCC 12 at -O3.
+    std::string line;
+    line.reserve(condition.size() + stackTrace.size() + 16);
+    line.append("[").append(Stamp()).append("]:").append(condition).append("\n").append(stackTrace);
     if (std::this_thread::get_id() == mMainThread) {
         AppendLog(std::move(line));
         return;

@@ -41,7 +41,10 @@ protected:
         auto adapter = std::make_unique<ScriptedAdapter>();
         ad = adapter.get();
         pm().SetAdapter(std::move(adapter));
+        // No attribution report leaves a test; the tests that look at it install their own.
+        pm().mTrackAttribution = [](int) { return NoReport(); };
     }
+    static engine::Routine NoReport() { co_return; }
     void TearDown() override {
         mEngine.reset();
         Brisk::PlatformManager::ResetInstance();

@@ -54,6 +54,28 @@ TEST_F(AdPlayTest, AWatchedVideoPaysTheLayoutAndSoundComesBackEitherWay) {
     Brisk::EventManager::RemoveListener(onSound);
 }
 
+TEST_F(AdPlayTest, OnlyCoinPaidUpgradesCountTowardsClickAds) {
+    Brisk::PlatformManager& platform = Brisk::PlatformManager::Instance();
+    platform.clickDict = {{2, "customAd"}};
+    CommonBtn* summon = window->_mMainBottomView->cBtnRunner;
+    CommonBtn* layout = window->_mMainBottomView->cBtnLayout;
+    ASSERT_TRUE(summon && layout);
+    for (int paid = 1; paid <= 2; ++paid) {
+        GiveCoins(Current().SummonTimesUpCost());
+        Frames(1);
+        window->Refresh();
+        ASSERT_TRUE(mouse.ClickOn(summon->btnMain));
+        EXPECT_EQ(platform.clickTimes, paid);
+    }
+    EXPECT_EQ(ad->Count("showCustomAd"), 1) << "the second paid upgrade";
+    ASSERT_LT(Coins(), Current().UpLayoutCost());
+    window->Refresh();
+    ASSERT_TRUE(mouse.ClickOn(layout->btnMain));  // paid with a video
+    Frames(3);
+    EXPECT_EQ(ad->Count("showVideo"), 1);
+    EXPECT_EQ(platform.clickTimes, 2);
+}
+
 TEST(AdGateTest, NothingOfTheAdsRunsBeforeTheAgreement) {
     GameHarness game;
     game.Launch(false);
