@@ -1,9 +1,12 @@
 #include <json/value.h>
 
+#include <optional>
+
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/io/TextFormat.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "platform/PlatformManager.h"
 #include "platform/RemoteConfig.h"
@@ -18,15 +21,23 @@ namespace {
 constexpr float kAgreementToInitSeconds = 0.5f;
 constexpr float kHomeAdDelaySeconds = 3.f;
 
+// A period written as a number or as the text of one.
+std::optional<int> PeriodOf(const Json::Value& v) {
+    if (v.isIntegral()) return v.asInt();
+    if (v.isString()) return engine::text::ParseInt(v.asString());
+    return std::nullopt;
+}
+
 // [[period, "strategy"], ...] into (period, strategy) pairs, keeping the first of a repeated key.
 void ReadTable(const char* key, std::vector<std::pair<int, std::string>>& table) {
     const Json::Value rows = RemoteConfig::Instance().getAdConfig(key, Json::Value(Json::arrayValue));
     for (const Json::Value& row : rows) {
-        if (!row.isArray() || row.size() < 2 || !row[0].isNumeric() || !row[1].isString()) {
+        const std::optional<int> read = row.isArray() && row.size() >= 2 ? PeriodOf(row[0]) : std::nullopt;
+        if (!read || !row[1].isString()) {
             engine::Log::Warning(std::string(key) + ": an entry is not [number, text]; skipped");
             continue;
         }
-        const int period = row[0].asInt();
+        const int period = *read;
         bool repeated = false;
         for (const auto& entry : table)
             repeated = repeated || entry.first == period;

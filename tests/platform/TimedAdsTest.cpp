@@ -27,6 +27,24 @@ TEST_F(TimedAdsTest, CrossedMultiplesFireInListOrderSeveralInOneFrame) {
     EXPECT_NEAR(static_cast<double>(byFrame.rbegin()->first - byFrame.begin()->first) / 60.0, 30.0, 0.05);
 }
 
+TEST_F(TimedAdsTest, TablesSkipMalformedRowsAndKeepTheFirstOfARepeat) {
+    Json::Value rows = Table({{30, "customAd"}, {30, "interstitialAd"}});
+    Json::Value text(Json::arrayValue);
+    text.append("45");
+    text.append("customAd");
+    rows.append(text);
+    rows.append(Json::Value("60,customAd"));
+    Json::Value shortRow(Json::arrayValue);
+    shortRow.append(90);
+    rows.append(shortRow);
+    SetAdConf("Interval", rows);
+    engine::LogCapture log;
+    StartRunning();
+    EXPECT_EQ(pm().intervalDict,
+              (std::vector<std::pair<int, std::string>>{{30, "customAd"}, {45, "customAd"}}));
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 3);
+}
+
 TEST_F(TimedAdsTest, NothingIsTimedWhilePaused) {
     SetAdConf("Interval", Table({{30, "customAd"}}));
     StartRunning();
