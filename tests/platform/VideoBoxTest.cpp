@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Slider.h"
 #include "platform/PlatformFixture.h"
@@ -33,6 +34,9 @@ TEST_F(VideoBoxTest, ATapFillsFastBelowThreeAndSlowerAbove) {
         EXPECT_FLOAT_EQ(box->value, after) << before;
         EXPECT_EQ(box->time, 0.f);
     }
+    box->animChicken = box->gameObject().AddComponent<engine::Animator>();
+    box->ClickBox();
+    EXPECT_TRUE(box->animChicken->IsTriggerSet("Birth"));
 }
 
 TEST_F(VideoBoxTest, TheFillDecaysOnePerFifthOfASecondDownToEmpty) {
