@@ -27,9 +27,10 @@ struct InstanceSlot {
     PlatformManager* live = nullptr;
     std::unique_ptr<PlatformManager> unattached;
 };
+// Never destroyed: an instance still unattached at exit must not outlive the log it listens to.
 InstanceSlot& Slot() {
-    static InstanceSlot slot;
-    return slot;
+    static auto* slot = new InstanceSlot;
+    return *slot;
 }
 }  // namespace
 
