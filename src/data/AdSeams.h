@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -35,37 +36,55 @@ inline std::string CommonAdTypeName(int adType) {
     return std::to_string(adType);
 }
 
-/// What the global data manager asks of the ad-free manager (NoAdMgr) and the tap-count ad
-/// trigger (AdTriggerMgr). Neither manager exists yet: until they land nobody is ad-free, the
-/// banner follows the wish alone, and there is no tap counter to reset. Replace the bodies with
-/// calls on the managers when they arrive; the callers stay as they are.
-///
-/// Inline on purpose: the data layer links below the game layers, so a caller there cannot rely
-/// on a symbol of the meta library being pulled in.
+/// What the global data manager and the upgrade buttons ask of the ad-free manager (NoAdMgr), the
+/// tap-count ad trigger (AdTriggerMgr). Each manager installs its
+/// hooks when it is created. Until then nobody is ad-free, the banner follows the wish alone, and
+/// there is no tap counter to reset: the bodies below say what each call does without its hook.
 class AdSeams {
 public:
+    static inline std::function<bool()> sIsNoAd;
+    static inline std::function<void()> sResetAdTriggerClickCount;
+    static inline std::function<void()> sIncAdTriggerClickCount;
+    static inline std::function<bool(int adType, int limit)> sIsLimiteForMax;
+    static inline std::function<void(int adType, int count)> sIncLimitCount;
+
     /// NoAdMgr.IsNoAd: the player is ad-free (forever or for a while).
-    static bool IsNoAd() { return false; }
+    static bool IsNoAd() { return sIsNoAd && sIsNoAd(); }
     /// NoAdMgr.mIsShowBanner: the banner is wanted (`bannerWanted`, DataMgr.mIsShowBanner) and
     /// the player is not ad-free.
     static bool IsShowBanner(bool bannerWanted) { return bannerWanted && !IsNoAd(); }
     /// AdTriggerMgr.mClickCount = 0 before an ad starts. Without the manager this logs the line
     /// LogicSingleton<AdTriggerMgr>::Instance() would log, and resets nothing.
-    static void ResetAdTriggerClickCount() { engine::Log::Error("AdTriggerMgr has not InitInstance!"); }
-    /// AdTriggerMgr.IncClickCount on every upgrade-button tap; logs as above until the manager lands.
-    static void IncAdTriggerClickCount() { engine::Log::Error("AdTriggerMgr has not InitInstance!"); }
-    /// NoAdMgr.IsLimiteForMax(adType, limit): an ad-free player used up today's ad-paid uses of
-    /// `adType`. Nobody is ad-free yet, so never.
-    static bool IsLimiteForMax(int adType, int limit) {
-        (void)adType;
-        (void)limit;
-        return false;
+    static void ResetAdTriggerClickCount() {
+        if (sResetAdTriggerClickCount)
+            sResetAdTriggerClickCount();
+        else
+            engine::Log::Error("AdTriggerMgr has not InitInstance!");
     }
-    /// NoAdMgr.IncLimitCount(adType, n) after an ad-paid use; there are no daily counts to keep
-    /// while nobody is ad-free.
+    /// AdTriggerMgr.IncClickCount on every upgrade-button tap; logs as above until the manager lands.
+    static void IncAdTriggerClickCount() {
+        if (sIncAdTriggerClickCount)
+            sIncAdTriggerClickCount();
+        else
+            engine::Log::Error("AdTriggerMgr has not InitInstance!");
+    }
+    /// NoAdMgr.IsLimiteForMax(adType, limit): an ad-free player used up today's ad-paid uses of
+    /// `adType`. Nobody is ad-free without the manager, so never.
+    static bool IsLimiteForMax(int adType, int limit) {
+        return sIsLimiteForMax && sIsLimiteForMax(adType, limit);
+    }
+    /// NoAdMgr.IncLimitCount(adType, n) after an ad-paid use; without the manager nobody is
+    /// ad-free, so there are no daily counts to keep.
     static void IncLimitCount(int adType, int count) {
-        (void)adType;
-        (void)count;
+        if (sIncLimitCount) sIncLimitCount(adType, count);
+    }
+    /// Drops every hook (tests, restart).
+    static void Reset() {
+        sIsNoAd = nullptr;
+        sResetAdTriggerClickCount = nullptr;
+        sIncAdTriggerClickCount = nullptr;
+        sIsLimiteForMax = nullptr;
+        sIncLimitCount = nullptr;
     }
 };
 
