@@ -154,7 +154,7 @@ TEST_F(PlatformManagerTest, EscapeWhileRunningAsksTheExitDialog) {
     Frame();
     engine::Input::InjectKeyUp(engine::KeyCode::Escape);
     Frame();
-    EXPECT_EQ(ad->Count("exitGame"), 0) << "not before the engine runs";
+    EXPECT_EQ(ad->Count("exitGame"), 0) << "not before the strategy engine runs";
     StartRunning();
     engine::Input::InjectKeyDown(engine::KeyCode::Escape);
     Frame();
