@@ -88,6 +88,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             }
         } else if (a == "--config-url") {
             if (TakeValue(args, i, value, r.error)) o.configUrl = value;
+        } else if (a == "--ads") {
+            if (TakeValue(args, i, value, r.error)) {
+                if (value == "simulated")
+                    o.ads = AdsChoice::Simulated;
+                else if (value == "instant")
+                    o.ads = AdsChoice::Instant;
+                else
+                    r.error = "option --ads needs simulated or instant, got '" + value + "'";
+            }
         } else if (a == "--data-dir") {
             if (TakeValue(args, i, value, r.error)) o.dataDir = value;
         } else if (ParseDebugOption(args, i, o, r.error)) {
@@ -121,6 +130,9 @@ std::string UsageText() {
            "  --windowed        a window (the default)\n"
            "  --screenshot FILE write the last frame as a PNG when the run ends\n"
            "  --mute            no sound\n"
+           "  --ads KIND        simulated: ads of a simulated phone SDK that the player closes\n"
+           "                    (the default in a window); instant: every ad answers at once\n"
+           "                    (the default headless)\n"
            "  --autoplay        let a simple built-in player play; prints one line per game\n"
            "                    minute (t=... fac=... coins=...) and a summary at the end\n"
            "\n"

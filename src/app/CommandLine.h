@@ -7,6 +7,10 @@
 
 namespace kiln_app {
 
+/// Which ad network adapter a run uses: the simulated phone SDK (overlays the player closes) or
+/// the off-device adapter that answers every ad at once.
+enum class AdsChoice { Simulated, Instant };
+
 /// What the player or a script asked for on the command line.
 struct Options {
     bool help = false;
@@ -40,6 +44,8 @@ struct Options {
     std::vector<std::string> debugCommands;
     /// Opens the ad test panel over the game (a window run).
     bool adTestPanel = false;
+    /// Unset: simulated in a window, instant headless (nobody can close an overlay there).
+    std::optional<AdsChoice> ads;
 };
 
 struct ParseResult {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "app/AdapterChoice.h"
 #include "app/AutoPlayer.h"
 #include "app/DevelopmentTools.h"
 #include "app/SaveDump.h"
@@ -142,6 +143,8 @@ int RunGame(const Options& options) {
         {.window = {options.width, options.height, options.fullscreen},
          .headless = options.headless,
          .paced = !options.fixedDt});
+    Brisk::PlatformManager::Instance().SetAdapter(
+        MakeAdapterFor(ResolveAdsChoice(options, desktop->IsHeadless())));
     if (!SettlePrivacy(options, desktop->IsHeadless())) return kExitPrivacyNotAccepted;
     engine::Engine engine;
     desktop->Attach(engine);

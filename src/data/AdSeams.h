@@ -44,7 +44,6 @@ class AdSeams {
 public:
     static inline std::function<bool()> sIsNoAd;
     static inline std::function<void()> sResetAdTriggerClickCount;
-    static inline std::function<void()> sAddPlatformClickTimes;
 
     /// NoAdMgr.IsNoAd: the player is ad-free (forever or for a while).
     static bool IsNoAd() { return sIsNoAd && sIsNoAd(); }
@@ -59,20 +58,11 @@ public:
         else
             engine::Log::Error("AdTriggerMgr has not InitInstance!");
     }
-    /// PlatformManager.addClickTimes: an ordinary tap counted towards the interstitial trigger.
-    /// Without a tap-count trigger the tap is only logged.
-    static void AddPlatformClickTimes() {
-        if (sAddPlatformClickTimes)
-            sAddPlatformClickTimes();
-        else
-            engine::Log::Info("addClickTimes");
-    }
 
     /// Drops every hook (tests, restart).
     static void Reset() {
         sIsNoAd = nullptr;
         sResetAdTriggerClickCount = nullptr;
-        sAddPlatformClickTimes = nullptr;
     }
 };
 

@@ -1,36 +1,124 @@
 #include "platform/PlatformManager.h"
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Application.h"
-#include "engine/core/Log.h"
-#include "engine/core/MainThreadDispatcher.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "platform/VideoBox.h"
 
 namespace Brisk {
 
-// Stand-in until the ad network lands: every ad request answers "failed" (code 2) on the next
-// frame, unless a test scripts another outcome.
-
 namespace {
 constexpr const char* kAgreeKey = "agreeUserAgreement";
-}  // namespace
+constexpr int kUILayer = 5;
+// Above every canvas of the game, so the platform's dialogs and ads cover everything.
+constexpr int kOverlaySortingOrder = 32767;
+constexpr engine::Vec2 kReferenceResolution{750.f, 1350.f};
 
-namespace {
-std::unique_ptr<PlatformManager>& Slot() {
-    static std::unique_ptr<PlatformManager> slot;
-    return slot;
+// The instance lives in the scene once one exists; before that this slot owns it.
+struct InstanceSlot {
+    PlatformManager* live = nullptr;
+    std::unique_ptr<PlatformManager> unattached;
+};
+// Never destroyed: an instance still unattached at exit must not outlive the log it listens to.
+InstanceSlot& Slot() {
+    static auto* slot = new InstanceSlot;
+    return *slot;
 }
 }  // namespace
 
 PlatformManager& PlatformManager::Instance() {
-    if (!Slot()) {
-        Slot().reset(new PlatformManager());
-        Slot()->adapter = std::make_unique<AdapterBase>();
+    InstanceSlot& slot = Slot();
+    if (!slot.live) {
+        slot.unattached = std::make_unique<PlatformManager>();
+        slot.live = slot.unattached.get();
     }
-    return *Slot();
+    if (slot.unattached && engine::Scene::Active())
+        engine::GameObject::Create("PlatformManager")->AddComponent(std::move(slot.unattached));
+    return *slot.live;
+}
+
+bool PlatformManager::HasInstance() {
+    return Slot().live != nullptr;
 }
 
 void PlatformManager::ResetInstance() {
-    Slot().reset();
+    InstanceSlot& slot = Slot();
+    PlatformManager* live = std::exchange(slot.live, nullptr);
+    if (slot.unattached) {
+        slot.unattached.reset();
+        return;
+    }
+    if (live) engine::GameObject::Destroy(&live->gameObject());
+}
+
+PlatformManager::PlatformManager()
+    : adapter(std::make_unique<AdapterBase>()), mMainThread(std::this_thread::get_id()) {
+    mLogToken = engine::Log::OnMessage().Connect(
+        [this](engine::LogType type, const std::string& text) { HandleLog(text, {}, type); });
+}
+
+PlatformManager::~PlatformManager() {
+    engine::Log::OnMessage().Disconnect(mLogToken);
+    if (Slot().live == this) Slot().live = nullptr;
+}
+
+void PlatformManager::SetAdapter(std::unique_ptr<AdapterBase> next) {
+    if (next) adapter = std::move(next);
+}
+
+void PlatformManager::Awake() {
+    // The dialogs and the boxes are templates made of UI controls.
+    engine::RegisterUiComponentTypes();
+    engine::ComponentRegistry::Register<VideoBox>("VideoBox");
+    CreateCanvas();
+}
+
+void PlatformManager::CreateCanvas() {
+    engine::RectTransform* rect = engine::RectTransform::Create("PlatformCanvas", &transform());
+    rect->gameObject().layer = kUILayer;
+    canvas = rect->gameObject().AddComponent<engine::Canvas>();
+    canvas->renderMode = engine::RenderMode::ScreenSpaceOverlay;
+    canvas->sortingOrder = kOverlaySortingOrder;
+    auto* scaler = rect->gameObject().AddComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = kReferenceResolution;
+}
+
+void PlatformManager::OnDestroy() {
+    if (Slot().live == this) Slot().live = nullptr;
+}
+
+// Allocates nothing unless an ad is due: the tables are walked in place.
+void PlatformManager::Update() {
+    if (!running) return;
+    const float previous = time;
+    time += engine::Time::DeltaTime();
+    FireTimedAds(previous, time);
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) adapter->exitGame();
+    adapter->update();
+}
+
+void PlatformManager::OnApplicationQuit() {
+    engine::Log::Info("Application is quitting");
+    adapter->onApplicationQuit();
+}
+
+void PlatformManager::pause() {
+    running = false;
+    adapter->pause();
+}
+
+void PlatformManager::resume() {
+    running = true;
+    adapter->resume();
 }
 
 const char* PlatformManager::PrivacyPromptText() {
@@ -50,64 +138,6 @@ void PlatformManager::Answer(bool agreed) {
     }
     engine::Log::Info("Privacy terms refused; quitting");
     engine::Application::Quit();
-}
-
-engine::Routine PlatformManager::waitAgreement() {
-    co_await engine::WaitUntil{[this] { return IsAgreed() || engine::Application::QuitRequested(); }};
-}
-
-engine::Routine PlatformManager::initSDK() {
-    co_return;
-}
-engine::Routine PlatformManager::showHomeAd() {
-    co_return;
-}
-
-void PlatformManager::showVideo(AdCallback callback) {
-    ++mVideoRequests;
-    const int code = mScriptedVideoCode.value_or(AdCode_Failed);
-    engine::Log::Info("PlatformManager showVideo -> " + std::to_string(code));
-    engine::MainThreadDispatcher::Post([callback = std::move(callback), code] {
-        if (callback) callback(code, code == 0 ? "" : "failed");
-    });
-}
-
-void PlatformManager::showAd(const std::string& scene, std::function<void()> success,
-                             std::function<void(const std::string&)> fail) {
-    showAd(scene, {}, std::move(success), std::move(fail));
-}
-
-void PlatformManager::showAd(const std::string& scene, const std::vector<std::string>&, std::function<void()>,
-                             std::function<void(const std::string&)> fail) {
-    engine::Log::Info("PlatformManager showAd " + scene + " -> failed (no ad network)");
-    if (fail) engine::MainThreadDispatcher::Post([fail = std::move(fail)] { fail("failed"); });
-}
-
-void PlatformManager::showBanner(bool) {}
-void PlatformManager::hideBanner() {}
-bool PlatformManager::isBannerOpened() {
-    return false;
-}
-void PlatformManager::showInterstitialAd(AdCallback callback) {
-    if (callback) callback(AdCode_Failed, "failed");
-}
-void PlatformManager::showCustomAd(engine::Vec3, engine::Vec2, AdCallback callback) {
-    if (callback) callback(AdCode_Failed, "failed");
-}
-void PlatformManager::addClickTimes() {
-    engine::Log::Info("addClickTimes");
-}
-void PlatformManager::vibrateShort() {}
-void PlatformManager::showTip(const std::string& msg) {
-    engine::Log::Info(msg);
-}
-void PlatformManager::pause() {
-    running = false;
-    adapter->pause();
-}
-void PlatformManager::resume() {
-    running = true;
-    adapter->resume();
 }
 
 }  // namespace Brisk

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/core/Log.h"
+#include "engine/core/Signal.h"
 #include "engine/math/Math.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
@@ -22,6 +26,7 @@ class GameObject;
 namespace Brisk {
 
 class VideoBox;
+struct AdWait;
 
 /// The one object through which the game talks to the phone platform: the ad network (through
 /// its adapter), the remote configuration, vibration, the exit dialog and the privacy gate. It
@@ -30,9 +35,25 @@ class VideoBox;
 /// click-count ads.
 class PlatformManager : public engine::Component {
 public:
+    /// The instance, created on first use. Made before any scene exists (the desktop settles the
+    /// privacy question first) it waits unattached and joins the first active scene that asks.
     static PlatformManager& Instance();
     /// Drops the instance (tests, restart); the next Instance() makes a fresh one.
     static void ResetInstance();
+    static bool HasInstance();
+
+    /// Seconds a strategy waits for a rewarded video's answer before it counts it failed (2).
+    static constexpr float kRewardedWaitSeconds = 30.f;
+    /// Seconds a strategy waits for a custom or interstitial ad before showing the next one.
+    static constexpr float kAdRunWaitSeconds = 6.f;
+    /// Seconds the SDK start-up and the remote configuration may take before start-up goes on.
+    static constexpr float kAdapterInitSeconds = 5.f;
+    static constexpr float kConfigSeconds = 20.f;
+    /// Captured log lines kept for the on-screen log.
+    static constexpr std::size_t kMaxLogLines = 5000;
+
+    PlatformManager();
+    ~PlatformManager() override;
 
     std::unique_ptr<AdapterBase> adapter;
     /// Overlay canvas (above every game canvas): parent of every dialog this manager shows.
@@ -53,6 +74,9 @@ public:
     std::vector<std::string> logList;
     int videoCount = 0;
 
+    /// Replaces the ad network adapter (the app picks one per run; tests script one).
+    void SetAdapter(std::unique_ptr<AdapterBase> next);
+
     // Privacy gate and start-up.
     void showFirstStartTip();
     void showFirstStartTip(engine::Canvas*) { showFirstStartTip(); }
@@ -65,6 +89,8 @@ public:
 
     void showTip(const std::string& msg);
     void openLogView();
+    /// Captures one log line; lines logged on other threads reach `logList` on the main thread.
+    void HandleLog(const std::string& condition, const std::string& stackTrace, engine::LogType type);
 
     // Strategies.
     void showAd(const std::string& scene, std::function<void()> success,
@@ -103,6 +129,11 @@ public:
     void pause();
     void resume();
 
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnApplicationQuit() override;
+
     // Desktop additions.
     /// True once the player accepted the privacy terms (saved as "agreeUserAgreement" = 1).
     bool IsAgreed() const;
@@ -113,13 +144,35 @@ public:
     /// Records a terminal answer: agreeing stores the agreement, refusing asks the game to quit.
     void Answer(bool agreed);
 
-    /// Scripted outcome of the next rewarded videos (tests); unset gives "failed".
+    /// Where the attribution report after the TrackVideoCount-th video goes; by default the remote
+    /// configuration's report (tests count reports instead of sending them).
+    std::function<engine::Routine(int type)> mTrackAttribution;
+
+    /// Scripted outcome of the next rewarded videos (tests): answered on the next frame in place
+    /// of the adapter's answer. Unset asks the adapter.
     std::optional<int> mScriptedVideoCode;
-    int VideoRequests() const { return mVideoRequests; }
+    int VideoRequests() const { return videoCount; }
 
 private:
-    int mVideoRequests = 0;
+    void CreateCanvas();
+    void ReadStrategyTables();
+    void FireTimedAds(float previous, float now);
+    void AppendLog(std::string line);
+    engine::Routine WaitWithLimit(engine::Routine routine, const char* what, float seconds);
+    engine::Routine _showAd(std::vector<std::string> adList, std::function<void()> success,
+                            std::function<void(const std::string&)> fail);
+    engine::Routine _showMultiCustomAd(int count);
+    engine::Routine _showMultiInterstitialAd(int count);
+    /// Waits 0.1 s, then for the answer or the limit (seconds of real time); no answer is code 2.
+    engine::Routine AwaitAd(std::shared_ptr<AdWait> wait, float limit);
+    /// One "box" entry: the next of the two treasure boxes, until it closes.
+    engine::Routine ShowBoxEntry();
+    /// The box for the window's shape; nullptr when its template cannot be made.
+    VideoBox* MakeBox();
+
     bool mPromptShown = false;
+    std::thread::id mMainThread;
+    engine::Signal<engine::LogType, const std::string&>::Token mLogToken{};
 };
 
 }  // namespace Brisk

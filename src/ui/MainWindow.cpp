@@ -20,6 +20,7 @@
 #include "framework/messages/Send.h"
 #include "framework/messages/UIEvents.h"
 #include "framework/pool/ObjectPool.h"
+#include "platform/PlatformManager.h"
 #include "ui/CommonBtn.h"
 #include "ui/FxCoinProxy.h"
 #include "ui/LeftTimeBtn.h"
@@ -295,7 +296,7 @@ void MainWindow::OnMerge(bool isAD) {
 
 void MainWindow::AfterUpgrade(bool isAD) {
     FixedLogicUpdate();
-    if (!isAD) AdSeams::AddPlatformClickTimes();
+    if (!isAD) Brisk::PlatformManager::Instance().addClickTimes();
 }
 
 void MainWindow::OnOpenBallsInfoWindow() {

@@ -24,6 +24,9 @@ TEST(CommandLineTest, UnderstandsEveryOption) {
     EXPECT_EQ(window.options.screenshot, "shot.png");
     EXPECT_TRUE(window.options.mute);
     EXPECT_FALSE(ParseCommandLine({"--fullscreen", "--windowed"}).options.fullscreen);
+    EXPECT_EQ(ParseCommandLine({"--ads", "simulated"}).options.ads, AdsChoice::Simulated);
+    EXPECT_EQ(ParseCommandLine({"--ads", "instant"}).options.ads, AdsChoice::Instant);
+    EXPECT_FALSE(ParseCommandLine({"--headless"}).options.ads.has_value());
     EXPECT_TRUE(ParseCommandLine({"--help"}).options.help);
     EXPECT_TRUE(ParseCommandLine({"--version"}).options.version);
 }
@@ -32,7 +35,8 @@ TEST(CommandLineTest, RejectsWhatItCannotUse) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"},          {"--seconds"},       {"--seconds", "abc"}, {"--seconds", "-1"},
         {"--seconds", "inf"}, {"--fixed-dt", "0"}, {"--seed", "-3"},     {"--seed", "4294967296"},
-        {"--data-dir"},       {"stray"},           {"--config-url"},
+        {"--data-dir"},       {"stray"},           {"--config-url"},     {"--ads"},
+        {"--ads", "real"},
     };
     for (const auto& args : bad)
         EXPECT_NE(ParseCommandLine(args).error, "") << args[0];

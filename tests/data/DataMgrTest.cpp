@@ -243,8 +243,7 @@ TEST_F(DataMgrTest, RewardedVideoPaysOnlyWhenWatched) {
         std::optional<int> scripted;
         bool paid;
     };
-    const Case cases[] = {
-        {"rewarded", 0, true}, {"closed early", 1, false}, {"failed (no ad network)", {}, false}};
+    const Case cases[] = {{"rewarded", 0, true}, {"closed early", 1, false}, {"failed", 2, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Restart();

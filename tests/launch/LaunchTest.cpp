@@ -89,7 +89,7 @@ TEST(LaunchTest, WithoutTheAgreementTheGameWaitsAndGoesOnOnceGiven) {
     EXPECT_FALSE(game.launch()->mIsIninted());
     EXPECT_FALSE(FactoryDataMgr::HasInstance()) << "no manager exists before the agreement";
     Brisk::PlatformManager::Instance().Answer(true);
-    game.RunUntilReady(0.5);
+    game.RunUntilReady(1.0);  // the SDK starts half a second after the agreement
     EXPECT_TRUE(game.launch()->mIsIninted());
 }
 

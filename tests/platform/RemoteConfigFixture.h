@@ -16,9 +16,9 @@
 namespace Kiln::test {
 
 /// An adapter with the build identity and launch options a test chooses.
-class ScriptedAdapter : public Brisk::AdapterBase {
+class IdentityAdapter : public Brisk::AdapterBase {
 public:
-    ScriptedAdapter() {
+    IdentityAdapter() {
         identity.ProjectNameEn = "KilnBalls";
         identity.PackageName = "com.kilngames.kiln";
         identity.VersionName = "1.0.1";
@@ -59,7 +59,7 @@ protected:
     engine::Engine mEngine;
     engine::LogCapture log;
     LoopbackServer server;
-    ScriptedAdapter adapter;
+    IdentityAdapter adapter;
 };
 
 }  // namespace Kiln::test

@@ -81,10 +81,10 @@ protected:
         EventManager::AddListener(&OnOpened);
         EventManager::AddListener(&OnClosed);
         mAdToken = engine::Log::OnMessage().Connect([](engine::LogType, const std::string& text) {
-            const std::string prefix = "PlatformManager showAd ";
+            const std::string prefix = "广告场景:";
             if (text.starts_with(prefix))
                 Journal().push_back(
-                    "ad:" + text.substr(prefix.size(), text.find(' ', prefix.size()) - prefix.size()));
+                    "ad:" + text.substr(prefix.size(), text.find(',', prefix.size()) - prefix.size()));
         });
     }
     void TearDown() override {

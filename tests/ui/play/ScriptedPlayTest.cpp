@@ -7,6 +7,7 @@
 #include "data/DataMgr.h"
 #include "engine/ui/Image.h"
 #include "framework/util/Util.h"
+#include "platform/PlatformManager.h"
 #include "ui/CommonBtn.h"
 #include "ui/MainBottomView.h"
 #include "ui/MainRightView.h"
@@ -27,6 +28,11 @@ std::string Money(double value) {
 
 class ScriptedPlayTest : public PlayTest {
 protected:
+    void SetUp() override {
+        PlayTest::SetUp();
+        // No video plays here: every rewarded request fails, so a video offer gives nothing.
+        Brisk::PlatformManager::Instance().mScriptedVideoCode = Brisk::AdCode_Failed;
+    }
     MainBottomView& Bottom() { return *window->_mMainBottomView; }
     std::string CoinText() { return TextOf(window->_mMainTopView->mCoinTxt); }
     static bool Badge(const CommonBtn* b) { return b->goADInfo && b->goADInfo->activeInHierarchy(); }

@@ -72,6 +72,11 @@ TEST(WindowShots, EverySmallWindow) {
                  Brisk::EventManager::Broadcast(Brisk::LGFlashTxt(static_cast<Brisk::FlashTxtType>(2), true));
              },
              nullptr},
+            // The platform's overlay: its toast, then a treasure box that stays for the rest.
+            {"ADTip", [] { Brisk::PlatformManager::Instance().showTip("视频广告播放成功"); }, nullptr},
+            {"TreasureBox",
+             [] { Brisk::PlatformManager::Instance().showAd("preview", {"box"}, nullptr, nullptr); },
+             nullptr},
         };
         for (const Shot& shot : shots) {
             shot.open();
