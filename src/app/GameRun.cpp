@@ -84,10 +84,10 @@ bool SettlePrivacy(const Options& options) {
     return false;
 }
 
+// Reads only: a dump must work on a save the game may not write, and must never change one.
 int DumpSaveAndExit(const std::filesystem::path& file) {
-    if (!std::filesystem::exists(file)) return 0;
     engine::SettingsStore& store = engine::SettingsStore::Instance();
-    if (!store.Open(file)) return 1;
+    if (!store.OpenReadOnly(file)) return 1;
     DumpSave(store, std::cout);
     return 0;
 }
@@ -119,7 +119,7 @@ int RunGame(const Options& options) {
     if (options.dumpSave) return DumpSaveAndExit(saveFile);
 
     if (!engine::SettingsStore::Instance().Open(saveFile))
-        engine::Log::Warning("The save folder " + saveFile.parent_path().string() +
+        engine::Log::Warning("The save " + saveFile.string() +
                              " cannot be written: progress will not be kept");
     if (!SettlePrivacy(options)) return kExitPrivacyNotAccepted;
 
