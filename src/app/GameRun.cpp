@@ -1,5 +1,6 @@
 #include "app/GameRun.h"
 
+#include <SDL.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -104,6 +105,14 @@ void RunFrames(engine::Engine& engine, engine::Desktop& desktop, const Options& 
     }
 }
 
+// A player who started the game from a desktop sees no terminal: unusable content is also shown
+// in a message window. Scripted runs (--seconds) only get the log and the exit status.
+void ShowFatalError(const engine::Desktop& desktop, const Options& options) {
+    const std::string& problem = Brisk::LaunchBase::sFatalError;
+    if (problem.empty() || desktop.IsHeadless() || options.seconds) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kiln cannot start", problem.c_str(), nullptr);
+}
+
 }  // namespace
 
 int RunGame(const Options& options) {
@@ -146,6 +155,7 @@ int RunGame(const Options& options) {
     if (!player && !desktop->IsHeadless()) Kiln::PointerSource::SetCurrent(&pointer);
     engine::GameObject::Create("GameLaunch")->AddComponent<Kiln::GameLaunch>();
     RunFrames(engine, *desktop, options);
+    ShowFatalError(*desktop, options);
     if (!options.screenshot.empty()) desktop->WriteScreenshot(options.screenshot);
     Kiln::PointerSource::SetCurrent(nullptr);
     if (player)

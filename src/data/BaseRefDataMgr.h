@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,12 +43,15 @@ public:
     static bool LoadNow(const std::string& filePath);
 
     static const std::vector<TableLoadFailure>& Failures() { return sFailures; }
+    /// The parsed text of a table that loaded, for the content check; null otherwise.
+    static const ParsedTable* Table(const std::string& path);
     static bool Failed(const std::string& path);
     static void ResetState();
 
 private:
     static void Report(const std::string& path, const std::string& message);
     static inline std::vector<TableLoadFailure> sFailures;
+    static inline std::map<std::string, ParsedTable> sTables;
 };
 
 template <class T>
@@ -70,7 +74,9 @@ bool BaseRefDataMgr::LoadNow(const std::string& path) {
             Report(path, RefBase::sLoadAbort);
             RefBase::sLoadAbort.clear();
             ok = false;
+            return;
         }
+        sTables.insert_or_assign(path, std::move(table));
     });
     return ok;
 }

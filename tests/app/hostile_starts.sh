@@ -25,6 +25,12 @@ ln -s loop "$dir/loop-assets/Refdata/loop"
 KILN_ASSETS_DIR="$dir/loop-assets" run 0 loop "$kiln" --headless --seconds 1 --accept-privacy --data-dir "$dir/d-loop"
 grep -q "skipped $dir/loop-assets/Refdata/loop" "$dir/loop" || fail "the link loop was not reported"
 
+# Content that loads but cannot be played stops with 3 and names the cell.
+cp -r "$assets" "$dir/slow-assets"
+sed -i 's/\t3.3$/\tfast/' "$dir/slow-assets/Refdata/Layout.txt"
+KILN_ASSETS_DIR="$dir/slow-assets" run 3 lap-time "$kiln" --headless --seconds 5 --accept-privacy --data-dir "$dir/d-lap"
+grep -q "Kiln/Refdata/Layout, line 3, column LapTime: 'fast'" "$dir/lap-time" || fail "the bad lap time is not named"
+
 for dt in 1e-50 1e-30 0 2; do
     run 2 "dt-$dt" "$kiln" --headless --accept-privacy --seconds 1 --fixed-dt "$dt" --data-dir "$dir/d-dt"
 done
