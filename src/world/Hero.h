@@ -28,6 +28,10 @@ class Hero : public engine::Component {
 public:
     void SetData(Factory* baseFactory, HeroInfo* heroInfo, bool isFromMerge, bool isMainLayout);
     void LogicUpdate();
+    /// The path follower's move and then LogicUpdate, over Time::DeltaTime().
+    void StepLap();
+    /// Starts a sub-step of all balls: the next ball to move spaces the crowd again first.
+    static void BeginLapPass();
     void ReadyMerge();
     void ResetLayout();
     void ClearData();
