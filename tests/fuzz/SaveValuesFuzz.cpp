@@ -42,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadAndWriteBack<Brisk::StrListCfgKey>("s", std::vector<std::string>{});
     ReadAndWriteBack<Brisk::IntListCfgKey>("s", std::vector<std::int32_t>{});
     ReadAndWriteBack<Brisk::DoubleListCfgKey>("s", std::vector<double>{});
+    ReadAndWriteBack<Brisk::ListCfgKey>("s", std::vector<Json::Value>{});
     ReadAndWriteBack<Brisk::IntCfgKey>("i", 0);
     ReadAndWriteBack<Brisk::BoolCfgKey>("i", false);
     ReadAndWriteBack<Brisk::FloatCfgKey>("f", 0.f);
