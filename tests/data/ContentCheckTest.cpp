@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
-#include <regex>
+#include <initializer_list>
+#include <sstream>
 #include <string>
 
 #include "engine/assets/Resources.h"
@@ -41,8 +43,21 @@ public:  // the cases below edit the texts
     };
 };
 
-void Replace(std::string& text, const std::string& pattern, const std::string& with) {
-    text = std::regex_replace(text, std::regex(pattern), with);
+void Replace(std::string& text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+// Drops the record lines that start with one of `prefixes` ("" drops every record).
+void DropRows(std::string& text, std::initializer_list<const char*> prefixes) {
+    std::istringstream in(text);
+    std::string line, kept;
+    for (int number = 1; std::getline(in, line); ++number) {
+        const bool drop = number > 2 && std::any_of(prefixes.begin(), prefixes.end(),
+                                                    [&](const char* p) { return line.starts_with(p); });
+        if (!drop) kept += line + "\n";
+    }
+    text = kept;
 }
 
 TEST_F(ContentCheckTest, TheShippedContentIsUsable) {
@@ -70,11 +85,13 @@ TEST_F(ContentCheckTest, UnusableTablesAreNamedByTableLineColumnAndReason) {
          "table Layout, column LayoutID: the column is missing"},
         {"no PrefabName column", [](auto& t) { Replace(t.mFactory, "PrefabName", "Prefab"); },
          "table Factory, column PrefabName: the column is missing"},
-        {"no rows", [](auto& t) { Replace(t.mFactory, "\n[0-9][^\n]*", ""); },
-         "table Factory: the table has no rows"},
-        {"factory 1 without heroes", [](auto& t) { Replace(t.mHero, "\n10[1-8]\t[^\n]*", ""); },
+        {"no rows", [](auto& t) { DropRows(t.mFactory, {""}); }, "table Factory: the table has no rows"},
+        {"factory 1 without heroes",
+         [](auto& t) {
+             DropRows(t.mHero, {"101\t", "102\t", "103\t", "104\t", "105\t", "106\t", "107\t", "108\t"});
+         },
          "table Hero, column FactoryID: factory 1 has no hero of level 1"},
-        {"a missing board level", [](auto& t) { Replace(t.mLayout, "\n203\t[^\n]*", ""); },
+        {"a missing board level", [](auto& t) { DropRows(t.mLayout, {"203\t"}); },
          "table Layout, column FactoryID: factory 2 has no board of level 3"},
         {"hero level -1", [](auto& t) { Replace(t.mHero, "\n101\t1\t1\t", "\n101\t1\t-1\t"); },
          "table Hero, line 3, column Level: '-1' is not a whole number from 1 to 8"},
