@@ -156,7 +156,6 @@ void Factory::LogicUpdate() {
 
 void Factory::StepLaps() {
     if (mLayout) mLayout->StepBoards();
-    Hero::BeginLapPass();
     for (auto& [id, hero] : mHeros)
         hero->StepLap();
 }

@@ -30,8 +30,6 @@ public:
     void LogicUpdate();
     /// The path follower's move and then LogicUpdate, over Time::DeltaTime().
     void StepLap();
-    /// Starts a sub-step of all balls: the next ball to move spaces the crowd again first.
-    static void BeginLapPass();
     void ReadyMerge();
     void ResetLayout();
     void ClearData();

@@ -38,7 +38,6 @@ struct Placed {
 struct Crowd {
     const Factory* factory = nullptr;
     std::int64_t frame = -1;
-    std::int64_t pass = -1;
     std::vector<Placed> pipe, stairs, others;
 };
 
@@ -46,9 +45,6 @@ Crowd& SharedCrowd() {
     static Crowd crowd;
     return crowd;
 }
-
-// Lap sub-steps so far: the spacing pass runs once per sub-step, as the balls move in them.
-std::int64_t sLapPass = 0;
 
 bool Touching(const Placed& a, const Placed& b) {
     const engine::Vec3 d = a.pos - b.pos;
@@ -189,24 +185,17 @@ void Hero::Land() {
     mHeroState = HeroState::Rise;
 }
 
-void Hero::BeginLapPass() {
-    ++sLapPass;
-}
-
 // Physics leaves out the trigger pairs between balls (a crowd would make them grow with its
-// square). Once a lap sub-step each queued or descending ball is shown instead the one ball directly
+// square). Once a frame each queued or descending ball is shown instead the one ball directly
 // ahead, if it touches: on the stairs the next one along the path, in the pipe the next one down
 // the queue, and for a ball with none of those the nearest touching ball off the pipe. A ball
 // with nothing ahead forgets its front: balls bunched on one spot would otherwise keep waiting
 // for each other in a ring.
 void Hero::SpaceCrowd() {
     Crowd& crowd = SharedCrowd();
-    if (!mFactory ||
-        (crowd.factory == mFactory && crowd.frame == engine::Time::FrameCount() && crowd.pass == sLapPass))
-        return;
+    if (!mFactory || (crowd.factory == mFactory && crowd.frame == engine::Time::FrameCount())) return;
     crowd.factory = mFactory;
     crowd.frame = engine::Time::FrameCount();
-    crowd.pass = sLapPass;
     Collect(*mFactory, crowd);
     std::sort(crowd.stairs.begin(), crowd.stairs.end(), [](const Placed& a, const Placed& b) {
         return a.key != b.key ? a.key < b.key : a.hero->mHeroID < b.hero->mHeroID;
