@@ -13,11 +13,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// TMPDIR naming no folder falls back to /tmp rather than throwing.
+fs::path TempRoot() {
+    std::error_code ec;
+    fs::path root = fs::temp_directory_path(ec);
+    return ec ? fs::path("/tmp") : root;
+}
+
 // A save of 1,000 int keys in a temporary folder, removed afterwards.
 class SaveOfThousandKeys {
 public:
     SaveOfThousandKeys()
-        : mDir(fs::temp_directory_path() /
+        : mDir(TempRoot() /
                ("kiln-bench-" + std::to_string(getpid()) + "-" + std::to_string(std::random_device{}()))) {
         mStore.Open(mDir / engine::SettingsStore::kSaveFileName);
         for (int i = 0; i < 1000; ++i)

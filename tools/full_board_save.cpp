@@ -33,8 +33,8 @@ int main(int argc, char** argv) {
     // Closing folds the journal into the file, so one file carries the whole save.
     engine::SettingsStore::Instance().Flush();
     engine::SettingsStore::Instance().Close();
-    std::filesystem::create_directories(dir);
     std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
     std::filesystem::copy_file(game.SaveFile(), dir / engine::SettingsStore::kSaveFileName,
                                std::filesystem::copy_options::overwrite_existing, ec);
     if (ec) {

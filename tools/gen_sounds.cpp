@@ -198,7 +198,12 @@ struct Sound {
 
 int main(int argc, char** argv) {
     const std::filesystem::path folder = argc > 1 ? argv[1] : KILN_SOUNDS_DIR;
-    std::filesystem::create_directories(folder);
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        std::fprintf(stderr, "cannot create %s: %s\n", folder.c_str(), ec.message().c_str());
+        return 1;
+    }
     const Sound sounds[] = {
         {"hit", HitTick, 0.6},       {"merge", MergeChime, 0.7}, {"coin", Coin, 0.7},
         {"click", ButtonClick, 0.6}, {"music", Music, 0.45},

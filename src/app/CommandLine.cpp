@@ -18,10 +18,21 @@ bool TakeValue(const std::vector<std::string>& args, std::size_t& i, std::string
     return true;
 }
 
-bool ParsePositive(const std::string& name, const std::string& text, double& out, std::string& error) {
+// A frame time below this rounds towards nothing in the single-precision clocks and a run never
+// ends; above it a frame is a stall, not a frame rate.
+constexpr double kMinFixedDt = 0.0001;
+constexpr double kMaxFixedDt = 1.0;
+// About three years of game time: any frame time above still moves the double game clock on.
+constexpr double kMaxSeconds = 1e8;
+
+// `lowOpen`: the lower bound itself is not accepted.
+bool ParseInRange(const std::string& name, const std::string& text, double low, double high, bool lowOpen,
+                  double& out, std::string& error) {
     auto v = engine::text::ParseDouble(text);
-    if (!v || !std::isfinite(*v) || *v <= 0) {
-        error = "option " + name + " needs a positive number, got '" + text + "'";
+    if (!v || !std::isfinite(*v) || *v < low || (lowOpen && *v == low) || *v > high) {
+        error = "option " + name + " needs a number " + (lowOpen ? "above " : "from ") +
+                engine::text::DoubleToString(low) + (lowOpen ? " up to " : " to ") +
+                engine::text::DoubleToString(high) + ", got '" + text + "'";
         return false;
     }
     out = *v;
@@ -73,10 +84,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--autoplay") {
             o.autoplay = true;
         } else if (a == "--seconds") {
-            if (TakeValue(args, i, value, r.error) && ParsePositive(a, value, number, r.error))
+            if (TakeValue(args, i, value, r.error) &&
+                ParseInRange(a, value, 0.0, kMaxSeconds, true, number, r.error))
                 o.seconds = number;
         } else if (a == "--fixed-dt") {
-            if (TakeValue(args, i, value, r.error) && ParsePositive(a, value, number, r.error))
+            if (TakeValue(args, i, value, r.error) &&
+                ParseInRange(a, value, kMinFixedDt, kMaxFixedDt, false, number, r.error))
                 o.fixedDt = static_cast<float>(number);
         } else if (a == "--seed") {
             if (TakeValue(args, i, value, r.error)) {
@@ -98,7 +111,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                     r.error = "option --ads needs simulated or instant, got '" + value + "'";
             }
         } else if (a == "--data-dir") {
-            if (TakeValue(args, i, value, r.error)) o.dataDir = value;
+            // An empty folder name would fall back to the player's own save without a word.
+            if (TakeValue(args, i, value, r.error) && value.empty())
+                r.error = "option --data-dir needs a folder, got ''";
+            else
+                o.dataDir = value;
         } else if (ParseDebugOption(args, i, o, r.error)) {
         } else {
             r.error = "unknown option '" + a + "'";
@@ -116,8 +133,8 @@ std::string UsageText() {
            "  --help            show this text and exit\n"
            "  --version         print the version and exit\n"
            "  --headless        run without a window (also chosen when no display exists)\n"
-           "  --seconds N       play N seconds of game time, then exit\n"
-           "  --fixed-dt S      advance every frame by S seconds instead of the real clock\n"
+           "  --seconds N       play N seconds of game time (at most 100000000), then exit\n"
+           "  --fixed-dt S      advance every frame by S seconds (0.0001 to 1) instead of the real clock\n"
            "                    (headless runs default to 1/60 s, as fast as the machine allows)\n"
            "  --seed N          seed of the game's random stream\n"
            "  --data-dir DIR    folder of the save (default: the player's data folder)\n"

@@ -1,5 +1,6 @@
 #include "app/GameRun.h"
 
+#include <SDL.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -93,10 +94,10 @@ std::string FolderUrl(std::string url) {
     return url;
 }
 
+// Reads only: a dump must work on a save the game may not write, and must never change one.
 int DumpSaveAndExit(const std::filesystem::path& file) {
-    if (!std::filesystem::exists(file)) return 0;
     engine::SettingsStore& store = engine::SettingsStore::Instance();
-    if (!store.Open(file)) return 1;
+    if (!store.OpenReadOnly(file)) return 1;
     DumpSave(store, std::cout);
     return 0;
 }
@@ -111,6 +112,14 @@ void RunFrames(engine::Engine& engine, engine::Desktop& desktop, const Options& 
         if (options.seconds && engine::Time::GameTime() >= end) return;
         if (!engine.RunFrame(realClock ? desktop.NextFrameDelta() : dt)) return;
     }
+}
+
+// A player who started the game from a desktop sees no terminal: unusable content is also shown
+// in a message window. Scripted runs (--seconds) only get the log and the exit status.
+void ShowFatalError(const engine::Desktop& desktop, const Options& options) {
+    const std::string& problem = Brisk::LaunchBase::sFatalError;
+    if (problem.empty() || desktop.IsHeadless() || options.seconds) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kiln cannot start", problem.c_str(), nullptr);
 }
 
 }  // namespace
@@ -128,7 +137,7 @@ int RunGame(const Options& options) {
     if (options.dumpSave) return DumpSaveAndExit(saveFile);
 
     if (!engine::SettingsStore::Instance().Open(saveFile))
-        engine::Log::Warning("The save folder " + saveFile.parent_path().string() +
+        engine::Log::Warning("The save " + saveFile.string() +
                              " cannot be written: progress will not be kept");
     if (!options.configUrl.empty()) Brisk::RemoteConfig::ConfigUrl = FolderUrl(options.configUrl);
 
@@ -159,6 +168,7 @@ int RunGame(const Options& options) {
     if (!player && !desktop->IsHeadless()) Kiln::PointerSource::SetCurrent(&pointer);
     engine::GameObject::Create("GameLaunch")->AddComponent<Kiln::GameLaunch>();
     RunFrames(engine, *desktop, options);
+    ShowFatalError(*desktop, options);
     if (!options.screenshot.empty()) desktop->WriteScreenshot(options.screenshot);
     Kiln::PointerSource::SetCurrent(nullptr);
     if (player)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "data/Language.h"
 #include "engine/core/Log.h"
 #include "engine/core/Signal.h"
+#include "framework/keys/LoadedRange.h"
 #include "framework/keys/LocalSave.h"
 #include "framework/keys/ScalarCfgKeys.h"
 #include "framework/messages/EventManager.h"
@@ -75,6 +77,9 @@ void BaseDataMgr<T>::Init() {
     mKeyVibration = std::make_unique<Brisk::BoolCfgKey>("Global_Vibration", true);
     mKeyPlaySeconds = std::make_unique<Brisk::DoubleCfgKey>("Global_PlaySeconds", 0.0);
     mKeyDiamond = std::make_unique<Brisk::DoubleCfgKey>("Global_Diamond", 0.0);
+    // Play time and diamonds only ever grow from zero.
+    Brisk::ClampLoaded(*mKeyPlaySeconds, 0.0, std::numeric_limits<double>::max());
+    Brisk::ClampLoaded(*mKeyDiamond, 0.0, std::numeric_limits<double>::infinity());
     mKeyGuideLevel = std::make_unique<Brisk::IntCfgKey>("Global_GuideLevel", 1);
     mKeyLanguage = std::make_unique<Brisk::StringCfgKey>("Global_Lauguage", Language::CurrentLanguage());
     // The localisation package remembers the player's choice; the key only mirrors it.

@@ -32,9 +32,15 @@ void BaseRefDataMgr::Report(const std::string& path, const std::string& message)
     sFailures.push_back({path, message});
 }
 
+const ParsedTable* BaseRefDataMgr::Table(const std::string& path) {
+    auto it = sTables.find(path);
+    return it == sTables.end() ? nullptr : &it->second;
+}
+
 void BaseRefDataMgr::ResetState() {
     pendings = 0;
     sFailures.clear();
+    sTables.clear();
 }
 
 }  // namespace Kiln

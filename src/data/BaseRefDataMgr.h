@@ -50,12 +50,15 @@ public:
     }
 
     static const std::vector<TableLoadFailure>& Failures() { return sFailures; }
+    /// The parsed text of a table that loaded, for the content check; null otherwise.
+    static const ParsedTable* Table(const std::string& path);
     static bool Failed(const std::string& path);
     static void ResetState();
 
 private:
     static void Report(const std::string& path, const std::string& message);
     static inline std::vector<TableLoadFailure> sFailures;
+    static inline std::map<std::string, ParsedTable> sTables;
 };
 
 template <class TKey, class TValue>
@@ -78,7 +81,9 @@ bool BaseRefDataMgr::LoadNow(std::map<TKey, std::shared_ptr<TValue>>& _table, co
             Report(path, RefBase::sLoadAbort);
             RefBase::sLoadAbort.clear();
             ok = false;
+            return;
         }
+        sTables.insert_or_assign(path, std::move(table));
     });
     return ok;
 }

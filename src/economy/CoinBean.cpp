@@ -1,20 +1,21 @@
 #include "economy/CoinBean.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "framework/keys/LoadedRange.h"
 #include "framework/messages/EventManager.h"
 
 namespace Kiln {
 
 namespace {
 
-/// Saves written before NaN was kept out may still hold one; such a balance restarts from the default.
-void RepairNaN(Brisk::DoubleCfgKey& key, double defaultVal) {
-    if (!std::isnan(key.Val())) return;
-    engine::Log::Warning("CoinBean " + key.Key() + " was not a number; reset to the default");
-    key.SetVal(defaultVal);
+/// Nothing spends more than the balance, so a saved balance below zero (or NaN, from saves written
+/// before NaN was kept out) was not played; it restarts from zero. Infinity stays.
+void ClampBalance(Brisk::DoubleCfgKey& key) {
+    Brisk::ClampLoaded(key, 0.0, std::numeric_limits<double>::infinity());
 }
 
 }  // namespace
@@ -22,8 +23,8 @@ void RepairNaN(Brisk::DoubleCfgKey& key, double defaultVal) {
 CoinBean::CoinBean(const std::string& coinKey, double defaultVal)
     : mKeyCoin(std::make_unique<Brisk::DoubleCfgKey>(coinKey, defaultVal)),
       mKeyTotalCoin(std::make_unique<Brisk::DoubleCfgKey>(coinKey + "_Total", defaultVal)) {
-    RepairNaN(*mKeyCoin, defaultVal);
-    RepairNaN(*mKeyTotalCoin, defaultVal);
+    ClampBalance(*mKeyCoin);
+    ClampBalance(*mKeyTotalCoin);
 }
 
 void CoinBean::AddCoin(double val) {
@@ -54,7 +55,7 @@ void CoinBean::ForceSetCoin(double val) {
 void CoinBean::ReplaceCoin(std::unique_ptr<Brisk::DoubleCfgKey> coin) {
     if (!coin) return;
     mKeyCoin = std::move(coin);
-    RepairNaN(*mKeyCoin, 0.0);
+    ClampBalance(*mKeyCoin);
 }
 
 void CoinBean::LogicUpdate() {

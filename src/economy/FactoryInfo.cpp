@@ -36,6 +36,7 @@ FactoryInfo::FactoryInfo(std::shared_ptr<RefFactory> refFactory)
       mKeyHeroCompletionTimes(KeyName("HeroComTimes"), {}),
       mHeroNumUpgradeTimes(KeyName("HeroNum"), 0),
       mEnterExtraGameTimes(KeyName("EnterExtraTimes"), 0) {
+    ClampSavedValues();
     LoadHeroes();
     ResetLayout(true);
     ResetSummonLV();

@@ -155,6 +155,8 @@ public:
 
 private:
     std::string KeyName(const std::string& name) const;
+    /// Pulls every loaded count and level into the range play can reach (FactoryInfoSavedRanges.cpp).
+    void ClampSavedValues();
     void LoadHeroes();
     void RemoveHeroID(int heroID);
     std::vector<int> TakeMergedHeroes(int level);

@@ -1,10 +1,13 @@
 #include "economy/HeroInfo.h"
 
+#include <algorithm>
+
 #include "data/DataMgr.h"
 #include "economy/CoinMgr.h"
 #include "economy/EconomyFormulas.h"
 #include "economy/FactoryInfo.h"
 #include "engine/core/Log.h"
+#include "framework/keys/LoadedRange.h"
 #include "framework/messages/EventManager.h"
 #include "framework/messages/KilnEvents.h"
 
@@ -14,6 +17,8 @@ HeroInfo::HeroInfo(FactoryInfo* factoryInfo, int heroID) : mFactoryInfo(factoryI
     const int facID = mFactoryInfo->RefFactoryID();
     mKeyHeroLV = std::make_unique<Brisk::IntCfgKey>(
         "Fac_" + std::to_string(facID) + "_Hero_" + std::to_string(heroID) + "_LV", 1);
+    // Merges never pass the factory's top level, so a saved level above it was not played.
+    Brisk::ClampLoaded(*mKeyHeroLV, 1, std::max(1, mFactoryInfo->MaxSummonHeroLevel()));
     LoadRefHero();
     BindUnitPrice();
 }

@@ -6,6 +6,7 @@
 #include "meta/ReportMgr.h"
 
 #include "data/BaseRefDataMgr.h"
+#include "data/ContentCheck.h"
 #include "data/refs/RefFactory.h"
 #include "data/refs/RefHero.h"
 #include "data/refs/RefLayout.h"
@@ -16,6 +17,7 @@
 #include "economy/FactoryMgr.h"
 #include "economy/OfflineMgr.h"
 #include "economy/PlayTimeMgr.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
@@ -84,7 +86,14 @@ std::string GameLaunch::CheckContent() {
             return "The game cannot start: the table " + path +
                    " is missing or unusable (see the errors above)";
     }
-    return {};
+    const LiveTables live{BaseRefDataMgr::Table(ProjectResPath("Refdata/Factory")),
+                          BaseRefDataMgr::Table(ProjectResPath("Refdata/Hero")),
+                          BaseRefDataMgr::Table(ProjectResPath("Refdata/Layout"))};
+    const std::string problem =
+        CheckLiveContent(live, [this](const std::string& folder, const std::string& name) {
+            return engine::Resources::LoadTemplate(ProjectResPath(folder + "/" + name));
+        });
+    return problem.empty() ? problem : "The game cannot start: " + problem;
 }
 
 void GameLaunch::OnInitLogic() {

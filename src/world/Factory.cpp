@@ -151,9 +151,13 @@ void Factory::LogicUpdate() {
     for (std::size_t i = mMergeAnims.size(); i-- > 0;)
         if (i < mMergeAnims.size()) mMergeAnims[i]->LogicUpdate();
     mFinishedAnims.clear();
-    for (auto& [id, hero] : mHeros)
-        hero->LogicUpdate();
     if (mIsReadySettlement && IsDeputyRoundAtRest()) SettlementIncome();
+}
+
+void Factory::StepLaps() {
+    if (mLayout) mLayout->StepBoards();
+    for (auto& [id, hero] : mHeros)
+        hero->StepLap();
 }
 
 void Factory::ClearData() {

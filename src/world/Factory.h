@@ -44,6 +44,9 @@ public:
     void SetData(FactoryInfo* factoryInfo);
     void ClearData();
     void LogicUpdate();
+    /// Moves the balls on by Time::DeltaTime(), a piece of at most one physics step (see
+    /// GameViewMgr::StepLaps), so each physics step sees them where that step's time puts them.
+    void StepLaps();
 
     void CreateLayoutView(bool isUpgrade);
     void OnReloadLayout();

@@ -18,6 +18,8 @@ void GameViewMgr::Init() {
         [this](const GameStatusData& d) { OnStatusChange(d); });
     Brisk::Send::RegisterMsg(Brisk::SendType::FactoryChange, this, &GameViewMgr::OnFactoryChange);
     Listen(true);
+    mLapEngine = engine::Engine::Current();
+    if (mLapEngine) mLapEngine->SetSubStepHandler([this] { StepLaps(); });
 }
 
 void GameViewMgr::Listen(bool listen) {
@@ -47,11 +49,17 @@ void GameViewMgr::OnDestroy() {
     if (DataMgr::HasInstance()) DataMgr::Instance()->ActGameStatusChange.Disconnect(mStatusToken);
     Brisk::Send::UnregisterMsg(Brisk::SendType::FactoryChange, this, &GameViewMgr::OnFactoryChange);
     Listen(false);
+    if (mLapEngine && engine::Engine::Current() == mLapEngine) mLapEngine->SetSubStepHandler(nullptr);
+    mLapEngine = nullptr;
     mInited = false;
 }
 
 void GameViewMgr::LogicUpdate() {
     if (mCurFacView) mCurFacView->LogicUpdate();
+}
+
+void GameViewMgr::StepLaps() {
+    if (mCurFacView) mCurFacView->StepLaps();
 }
 
 void GameViewMgr::OnStatusChange(const GameStatusData& data) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/GameStatus.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "framework/messages/BroadcastCallBack.h"
@@ -18,6 +19,9 @@ class GameViewMgr : public engine::Component {
 public:
     void Init();
     void LogicUpdate();
+    /// The engine's sub-step: the balls' laps advance in the physics step's time, so a hit is as
+    /// likely at 10 frames per second as at 240 and income does not depend on the frame rate.
+    void StepLaps();
     void InitFactory();
     Factory* CreateView(FactoryInfo* factoryInfo);
     void OnFactoryChange(const Brisk::BroadcastArgs& args);
@@ -49,6 +53,7 @@ private:
 
     static inline GameViewMgr* sCurrent = nullptr;
     bool mInited = false;
+    engine::Engine* mLapEngine = nullptr;
     int mSetUpCount = 0;
     engine::Signal<const GameStatusData&>::Token mStatusToken = 0;
 };

@@ -29,6 +29,7 @@ constexpr float kRollDegreesPerSecond = 500.f;
 constexpr float kLaunchImpulse = 10.f;
 constexpr float kReturnSpeedFactor = 0.75f;
 constexpr float kTrailReEnableDelay = 0.1f;
+constexpr float kCoolDownSlack = 1e-5f;
 constexpr const char* kFlashClip = "BallFlash";
 // Balls space themselves (see SpaceCrowd), so physics skips their trigger pairs.
 constexpr std::uint8_t kBallTriggerGroup = 1;
@@ -44,6 +45,8 @@ void Hero::Awake() {
     mCollider = gameObject().GetComponent<engine::Collider>();
     if (mCollider) mCollider->triggerGroup = kBallTriggerGroup;
     mSplineController = gameObject().GetComponent<engine::SplineFollower>();
+    // The lap moves in the physics sub-steps (StepLap), not once per frame.
+    if (mSplineController) mSplineController->drivenByOwner = true;
 }
 
 void Hero::SetData(Factory* baseFactory, HeroInfo* heroInfo, bool isFromMerge, bool isMainLayout) {
@@ -123,6 +126,11 @@ void Hero::LogicUpdate() {
     }
     StepCoolDown(dt);
     SyncBroadphase();
+}
+
+void Hero::StepLap() {
+    if (mSplineController) mSplineController->Advance();
+    LogicUpdate();
 }
 
 bool Hero::MoveTowards(const engine::Vec3& target, float step, float tolerance) {
@@ -255,7 +263,9 @@ void Hero::StepReturnBorn(float dt, float s) {
 void Hero::StepCoolDown(float dt) {
     if (isCanAddCoin) return;
     coolTimer += dt;
-    if (coolTimer < mHeroInfo->mCoinCoolDownTime) return;
+    // Five 0.02 s sub-steps add up to a hair under 0.1 s in single precision; without the slack
+    // the cool-down would last a sixth step.
+    if (coolTimer + kCoolDownSlack < mHeroInfo->mCoinCoolDownTime) return;
     coolTimer = 0.f;
     isCanAddCoin = true;
 }

@@ -28,6 +28,8 @@ class Hero : public engine::Component {
 public:
     void SetData(Factory* baseFactory, HeroInfo* heroInfo, bool isFromMerge, bool isMainLayout);
     void LogicUpdate();
+    /// The path follower's move and then LogicUpdate, over Time::DeltaTime().
+    void StepLap();
     void ReadyMerge();
     void ResetLayout();
     void ClearData();

@@ -1,5 +1,7 @@
 #include "world/JumpBoard.h"
 
+#include <algorithm>
+
 #include "data/LaunchTuning.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -84,23 +86,20 @@ void JumpBoard::OnTriggerEnter(engine::Collider& other) {
     if (!mIsEnableShake || !mIsInited || mIsShaking) return;
     if (!gameObject().activeInHierarchy()) return;
     mIsShaking = true;
-    StartRoutine(Shake(), "Shake");
+    mShakeTime = 0.f;
 }
 
-engine::Routine JumpBoard::Shake() {
-    for (int leg = 0; leg < 2; ++leg) {
-        const float from = leg == 0 ? mInitPosY : mTargetPosY;
-        const float to = leg == 0 ? mTargetPosY : mInitPosY;
-        for (float t = 0.f; t < kPressHalfTime;) {
-            co_await engine::NextFrame{};
-            t += engine::Time::DeltaTime();
-            const float k = t / kPressHalfTime > 1.f ? 1.f : t / kPressHalfTime;
-            engine::Vec3 p = transform().localPosition();
-            p.y = from + (to - from) * k;
-            transform().SetLocalPosition(p);
-        }
-    }
-    mIsShaking = false;
+// Down and back up over two half times. It moves the board's trigger, so it advances in the
+// balls' sub-steps: the next ball meets the board where game time has it at any frame rate.
+void JumpBoard::StepShake() {
+    if (!mIsShaking) return;
+    mShakeTime += engine::Time::DeltaTime();
+    const bool down = mShakeTime < kPressHalfTime;
+    const float k = std::min((down ? mShakeTime : mShakeTime - kPressHalfTime) / kPressHalfTime, 1.f);
+    engine::Vec3 p = transform().localPosition();
+    p.y = down ? mInitPosY + (mTargetPosY - mInitPosY) * k : mTargetPosY + (mInitPosY - mTargetPosY) * k;
+    transform().SetLocalPosition(p);
+    if (mShakeTime >= 2.f * kPressHalfTime) mIsShaking = false;
 }
 
 void JumpBoard::ClearData() {

@@ -25,6 +25,8 @@ public:
     void PlayUpgradeVfx();
     void PlayBornVFX();
     void ClearData();
+    /// Moves a pressed board on by Time::DeltaTime() (a sub-step of the balls' laps).
+    void StepShake();
 
     void LoadFields(const engine::FieldReader& fields) override;
     void OnTriggerEnter(engine::Collider& other) override;
@@ -47,7 +49,7 @@ public:
     engine::GameObject* mUpgradeVFX = nullptr;
 
 private:
-    engine::Routine Shake();
+    float mShakeTime = 0.f;
     engine::GameObject* SpawnVfx(const std::string& name, engine::GameObject* previous);
     void Tilt(float sign);
 };

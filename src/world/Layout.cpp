@@ -129,6 +129,11 @@ void Layout::SetQueuePos(Hero& hero, int index) const {
     hero.transform().SetPosition(mQueuePos->GetChild(index)->position());
 }
 
+void Layout::StepBoards() {
+    for (JumpBoard* board : mJumpBoardsList)
+        if (board) board->StepShake();
+}
+
 void Layout::PlayHitVFX() {
     if (mHitVFX) mHitVFX->SetActive(true);
     if (!mTrampoline || mIsShaking) return;

@@ -25,6 +25,8 @@ class Layout : public engine::Component {
 public:
     void SetData(Factory* baseFactory, std::shared_ptr<RefLayout> refLayout, bool isUpgrade);
     void SetJumpBoardList();
+    /// The pressed boards move on by Time::DeltaTime() (a sub-step of the balls' laps).
+    void StepBoards();
     void CreatePinsView();
     void AddPinView();
     void SetQueuePos(Hero& hero, int index) const;

@@ -33,13 +33,43 @@ TEST(CommandLineTest, UnderstandsEveryOption) {
 
 TEST(CommandLineTest, RejectsWhatItCannotUse) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"},          {"--seconds"},       {"--seconds", "abc"}, {"--seconds", "-1"},
-        {"--seconds", "inf"}, {"--fixed-dt", "0"}, {"--seed", "-3"},     {"--seed", "4294967296"},
-        {"--data-dir"},       {"stray"},           {"--config-url"},     {"--ads"},
+        {"--bogus"},
+        {"--seconds"},
+        {"--seconds", "abc"},
+        {"--seconds", "-1"},
+        {"--seconds", "inf"},
+        {"--fixed-dt", "0"},
+        {"--seed", "-3"},
+        {"--seed", "4294967296"},
+        {"--data-dir"},
+        {"stray"},
+        {"--config-url"},
+        {"--ads"},
         {"--ads", "real"},
+        // Frame times that round to nothing in single precision would never end a run.
+        {"--fixed-dt", "1e-50"},
+        {"--fixed-dt", "1e-30"},
+        {"--fixed-dt", "0.00009"},
+        {"--fixed-dt", "1.01"},
+        {"--fixed-dt", "nan"},
+        {"--seconds", "0"},
+        {"--seconds", "1e9"},
+        {"--seconds", "1e308"},
+        // An empty folder would silently mean the player's own save.
+        {"--data-dir", ""},
     };
     for (const auto& args : bad)
-        EXPECT_NE(ParseCommandLine(args).error, "") << args[0];
+        EXPECT_NE(ParseCommandLine(args).error, "") << args[0] << " " << (args.size() > 1 ? args[1] : "");
+}
+
+TEST(CommandLineTest, AcceptsTheEdgesOfEachRange) {
+    auto r = ParseCommandLine({"--fixed-dt", "0.0001", "--seconds", "1e8"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_FLOAT_EQ(*r.options.fixedDt, 0.0001f);
+    EXPECT_DOUBLE_EQ(*r.options.seconds, 1e8);
+    EXPECT_FLOAT_EQ(*ParseCommandLine({"--fixed-dt", "1"}).options.fixedDt, 1.f);
+    EXPECT_EQ(ParseCommandLine({"--fixed-dt", "2"}).error,
+              "option --fixed-dt needs a number from 0.0001 to 1, got '2'");
 }
 
 }  // namespace

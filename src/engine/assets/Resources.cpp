@@ -61,22 +61,42 @@ bool HasExtension(const std::filesystem::path& file, Extensions allowed) {
     return std::find(allowed.begin(), allowed.end(), ext) != allowed.end();
 }
 
-void BuildIndex(Index& index) {
+void AddFile(Index& index, const std::filesystem::path& file) {
+    const std::string relative = Lower(file.lexically_relative(index.root).generic_string());
+    const std::string stem = relative.substr(0, relative.size() - file.extension().string().size());
+    index.byFullName[relative] = file;
+    index.byStem[stem].push_back(file);
+}
+
+// Walks one folder and those below it. Symbolic links to folders are not followed, so a link loop
+// cannot recur; an entry that cannot be read (a link to itself, no permission) is skipped with one line.
+void IndexFolder(Index& index, const std::filesystem::path& dir) {
     std::error_code ec;
-    std::filesystem::recursive_directory_iterator it(index.root, ec), end;
+    std::filesystem::directory_iterator it(dir, ec), end;
     if (ec) {
-        Log::Error("Resources: cannot read the assets folder " + index.root.string());
+        Log::Error("Resources: cannot read the assets folder " + dir.string() + ": " + ec.message());
         return;
     }
     for (; it != end; it.increment(ec)) {
-        if (ec) break;
-        if (!it->is_regular_file()) continue;
-        const std::string relative =
-            Lower(std::filesystem::relative(it->path(), index.root).generic_string());
-        const std::string stem = relative.substr(0, relative.size() - it->path().extension().string().size());
-        index.byFullName[relative] = it->path();
-        index.byStem[stem].push_back(it->path());
+        if (ec) {
+            Log::Error("Resources: stopped reading " + dir.string() + ": " + ec.message());
+            return;
+        }
+        const std::filesystem::file_status link = it->symlink_status(ec);
+        if (!ec && std::filesystem::is_directory(link)) {
+            IndexFolder(index, it->path());
+            continue;
+        }
+        const bool regular = !ec && std::filesystem::is_regular_file(it->status(ec));
+        if (ec)
+            Log::Warning("Resources: skipped " + it->path().string() + ": " + ec.message());
+        else if (regular)
+            AddFile(index, it->path());
     }
+}
+
+void BuildIndex(Index& index) {
+    IndexFolder(index, index.root);
     // Directory order differs between machines; a fixed order keeps "a.txt" vs "a.json" stable.
     for (auto& [stem, files] : index.byStem)
         std::sort(files.begin(), files.end());

@@ -41,17 +41,33 @@ void Engine::RunStage(FrameStage stage) {
 }
 
 void Engine::RunFixedSteps() {
-    mFixedAccumulator += Time::DeltaTime();
+    const double frame = Time::DeltaTime();
     const double step = Time::FixedDeltaTime();
+    // Frame time at which the next step falls, and what the sub-steps have advanced so far.
+    double nextStep = step - mFixedAccumulator;
+    double advanced = 0.0;
+    mFixedAccumulator += frame;
     mFixedStepsLastFrame = 0;
     while (mFixedAccumulator >= step && mFixedStepsLastFrame < mConfig.maxFixedStepsPerFrame) {
+        RunSubStep(nextStep - advanced);
+        advanced = nextStep;
+        nextStep += step;
         mFixedAccumulator -= step;
         ++mFixedStepsLastFrame;
         PhysicsWorld::Instance().Step(static_cast<float>(step));
         RunStage(FrameStage::FixedStep);
     }
+    RunSubStep(frame - advanced);
     // A frame longer than the step budget drops the rest instead of spiralling.
     if (mFixedAccumulator >= step) mFixedAccumulator = 0.0;
+}
+
+void Engine::RunSubStep(double seconds) {
+    if (!mSubStep) return;
+    const float frame = Time::DeltaTime();
+    Time::SetSubStepDelta(static_cast<float>(seconds > 0.0 ? seconds : 0.0));
+    mSubStep();
+    Time::SetSubStepDelta(frame);
 }
 
 bool Engine::RunFrame(float unscaledDelta) {

@@ -49,6 +49,11 @@ public:
 
     /// Adds work to a stage; hooks run in the order added.
     void AddStageHook(FrameStage stage, std::function<void()> hook);
+    /// Work that physics must see move in its own time (the balls' laps), or none. It runs before
+    /// each fixed step with the game time since its previous run, and once after the frame's last
+    /// step with the rest of the frame, Time::DeltaTime() reading that piece meanwhile: it advances
+    /// exactly the frame's time, in pieces of at most one step, whatever the frame rate.
+    void SetSubStepHandler(std::function<void()> handler) { mSubStep = std::move(handler); }
     int FixedStepsLastFrame() const { return mFixedStepsLastFrame; }
 
     /// Raises OnApplicationQuit on the components and Application::OnQuitting, once.
@@ -57,10 +62,12 @@ public:
 private:
     void RunStage(FrameStage stage);
     void RunFixedSteps();
+    void RunSubStep(double seconds);
 
     EngineConfig mConfig;
     std::unique_ptr<Scene> mScene;
     std::array<std::vector<std::function<void()>>, static_cast<std::size_t>(FrameStage::Count)> mHooks;
+    std::function<void()> mSubStep;
     double mFixedAccumulator = 0.0;
     int mFixedStepsLastFrame = 0;
     bool mShutDown = false;

@@ -29,6 +29,8 @@ public:
     static void Advance(float unscaledDelta);
     /// Back to the state before the first frame (tests, engine restart).
     static void Reset();
+    /// The scaled delta the engine's sub-step hooks read (Engine sets and restores it).
+    static void SetSubStepDelta(float scaledDelta) { sDelta = scaledDelta; }
 
 private:
     static inline float sDelta = 0.f;

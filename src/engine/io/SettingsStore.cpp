@@ -6,13 +6,14 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <set>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/io/SaveFileProbe.h"
 
 namespace engine {
 
@@ -177,22 +178,29 @@ std::optional<SettingsStore::Value> ReadValue(sqlite3_stmt* s) {
     return std::nullopt;
 }
 
-// Whether the database has an object named "entries" (the table, or something in its way).
-std::optional<bool> HasEntriesObject(Connection& c, int& rc) {
-    Statement find = c.Prepare("SELECT 1 FROM sqlite_schema WHERE name = 'entries'", &rc);
-    if (!find) return std::nullopt;
-    rc = sqlite3_step(find.get());
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return std::nullopt;
-    return rc == SQLITE_ROW;
+// Counts the schema objects named "entries" (the table, or something in its way) and all others.
+bool CountSchema(Connection& c, int& rc, int& entries, int& others) {
+    Statement count = c.Prepare(
+        "SELECT count(*) FILTER (WHERE name = 'entries'), count(*) FILTER (WHERE name <> 'entries') "
+        "FROM sqlite_schema",
+        &rc);
+    if (!count) return false;
+    rc = sqlite3_step(count.get());
+    if (rc != SQLITE_ROW) return false;
+    entries = sqlite3_column_int(count.get(), 0);
+    others = sqlite3_column_int(count.get(), 1);
+    return true;
 }
 
 // Reads every entry before anything is written, so a file that turns out unreadable is set aside
-// exactly as it was found.
+// exactly as it was found. Another program's database, or a table of nothing but rows this build
+// cannot read, is not our save either: writing into it would destroy what it holds.
 OpenAttempt LoadEntries(Connection& c, Entries& out, bool& hasTable) {
     int rc = SQLITE_OK;
-    std::optional<bool> exists = HasEntriesObject(c, rc);
-    if (!exists) return Fail(c, rc);
-    hasTable = *exists;
+    int entriesObjects = 0, otherObjects = 0;
+    if (!CountSchema(c, rc, entriesObjects, otherObjects)) return Fail(c, rc);
+    hasTable = entriesObjects > 0;
+    if (!hasTable && otherObjects > 0) return {OpenOutcome::Corrupt, "a database of another program"};
     if (!hasTable) return {OpenOutcome::Ok, {}};
     Statement select = c.Prepare(kSelectAll, &rc);
     if (!select) return Fail(c, rc, true);
@@ -206,6 +214,7 @@ OpenAttempt LoadEntries(Connection& c, Entries& out, bool& hasTable) {
             ++skipped;
     }
     if (rc != SQLITE_DONE) return Fail(c, rc);
+    if (skipped > 0 && out.empty()) return {OpenOutcome::Corrupt, "no entry of a known type"};
     if (skipped > 0)
         Log::Warning("SettingsStore: skipped " + std::to_string(skipped) + " unreadable entries");
     return {OpenOutcome::Ok, {}};
@@ -229,31 +238,59 @@ OpenAttempt PrepareWrites(Connection& c) {
     return {OpenOutcome::Ok, {}};
 }
 
-// SQLite would reset the -wal next to a file that is not a database before saying so; a foreign
-// file is therefore recognised by its first bytes, before SQLite touches anything.
-bool IsForeignFile(const fs::path& file) {
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec) || fs::file_size(file, ec) == 0 || ec) return false;
-    static constexpr char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
-                                        'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
-    char header[16] = {};
-    std::ifstream in(file, std::ios::binary);
-    in.read(header, sizeof header);
-    return !std::equal(std::begin(header), std::end(header), std::begin(kMagic));
+// Reads the entries, writing nothing. A file that is not a database is refused before SQLite sees it.
+OpenAttempt OpenAndLoad(const fs::path& file, const std::string& name, int flags, Connection& c, Entries& out,
+                        bool& hasTable) {
+    if (ProbeSaveFile(file).kind == SaveFileKind::Foreign) return {OpenOutcome::Corrupt, "not a database"};
+    int rc = sqlite3_open_v2(name.c_str(), &c.db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) return Fail(c, rc);
+    OpenAttempt attempt = QuickCheck(c);
+    if (attempt.outcome == OpenOutcome::Ok) attempt = LoadEntries(c, out, hasTable);
+    return attempt;
 }
 
 OpenAttempt TryOpen(const fs::path& file, Connection& c, Entries& out) {
-    if (IsForeignFile(file)) return {OpenOutcome::Corrupt, "not a database"};
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    int rc = sqlite3_open_v2(file.c_str(), &c.db, flags, nullptr);
-    if (rc != SQLITE_OK) return Fail(c, rc);
-    OpenAttempt attempt = QuickCheck(c);
     bool hasTable = false;
-    if (attempt.outcome == OpenOutcome::Ok) attempt = LoadEntries(c, out, hasTable);
+    OpenAttempt attempt =
+        OpenAndLoad(file, file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, c, out, hasTable);
     if (attempt.outcome == OpenOutcome::Ok) attempt = Configure(c);
     if (attempt.outcome == OpenOutcome::Ok && !hasTable) attempt = CreateTable(c);
     if (attempt.outcome == OpenOutcome::Ok) attempt = PrepareWrites(c);
     return attempt;
+}
+
+// "file:" URI of a path, with the characters a URI gives a meaning escaped.
+std::string FileUri(const fs::path& file, const char* query) {
+    std::string uri = "file:";
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(file, ec);
+    for (char ch : (ec ? file : absolute).string()) {
+        if (ch == '%' || ch == '?' || ch == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(ch));
+            uri += escaped;
+        } else {
+            uri += ch;
+        }
+    }
+    return uri + query;
+}
+
+// Without a -wal the file alone is the save: read it as immutable, so SQLite creates no side files.
+// With one, its flushes are read the usual way; a folder that takes no -shm file cannot do that,
+// and the file alone is the best that can be read then.
+OpenAttempt TryOpenReadOnly(const fs::path& file, Entries& out) {
+    bool hasTable = false;
+    std::error_code ec;
+    if (fs::exists(file.string() + "-wal", ec)) {
+        Connection plain;
+        OpenAttempt attempt = OpenAndLoad(file, file.string(), SQLITE_OPEN_READONLY, plain, out, hasTable);
+        if (attempt.outcome != OpenOutcome::Failed) return attempt;
+        out.clear();
+    }
+    Connection frozen;
+    return OpenAndLoad(file, FileUri(file, "?immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, frozen,
+                       out, hasTable);
 }
 
 void BindValue(sqlite3_stmt* s, const SettingsStore::Value& value) {
@@ -323,19 +360,59 @@ fs::path SettingsStore::DefaultDataDir() {
 SettingsStore::SettingsStore() : mImpl(std::make_unique<Impl>()) {}
 SettingsStore::~SettingsStore() = default;
 
-bool SettingsStore::Open(const fs::path& file) {
+void SettingsStore::Reset() {
     Close();
     mEntries.clear();
     mImpl->dirty.clear();
     mImpl->clearPending = false;
     mImpl->loggedNoFile = false;
+}
+
+bool SettingsStore::Open(const fs::path& file) {
+    Reset();
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
     if (ec) {
         Log::Error("SettingsStore: cannot create the folder of " + Quoted(file) + ": " + ec.message());
         return false;
     }
+    const SaveFileProbe probe = ProbeSaveFile(file);
+    if (probe.kind == SaveFileKind::Unreadable) {
+        Log::Error("SettingsStore: save " + Quoted(file) + " cannot be read (" + probe.error +
+                   "); it is left where it is");
+        return false;
+    }
+    if (!probe.writable) {
+        Log::Warning("SettingsStore: save " + Quoted(file) + " cannot be written (" + probe.error + ")");
+        if (probe.kind != SaveFileKind::Missing) LoadReadOnly(file);
+        return false;
+    }
     return OpenOrSetAside(file);
+}
+
+bool SettingsStore::OpenReadOnly(const fs::path& file) {
+    Reset();
+    const SaveFileProbe probe = ProbeSaveFile(file);
+    if (probe.kind == SaveFileKind::Missing) {
+        Log::Error("SettingsStore: there is no save at " + Quoted(file));
+        return false;
+    }
+    if (probe.kind == SaveFileKind::Unreadable) {
+        Log::Error("SettingsStore: save " + Quoted(file) + " cannot be read (" + probe.error + ")");
+        return false;
+    }
+    return LoadReadOnly(file);
+}
+
+bool SettingsStore::LoadReadOnly(const fs::path& file) {
+    OpenAttempt attempt = TryOpenReadOnly(file, mEntries);
+    if (attempt.outcome != OpenOutcome::Ok) {
+        mEntries.clear();
+        Log::Error("SettingsStore: cannot read save " + Quoted(file) + ": " + attempt.error +
+                   "; it is left where it is");
+        return false;
+    }
+    return true;
 }
 
 bool SettingsStore::OpenOrSetAside(const fs::path& file) {

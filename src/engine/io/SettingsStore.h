@@ -35,11 +35,17 @@ public:
     SettingsStore& operator=(const SettingsStore&) = delete;
 
     /// Opens (or creates, with its parent folders) the save at `file` and loads every entry,
-    /// replacing what is in memory, unflushed changes included. An unreadable or corrupt file is
-    /// renamed aside ("<file>.corrupt-YYYYMMDD-HHMMSS", its -wal/-shm files alongside), an error is
-    /// logged, and the store starts empty on a new file. Returns false only when no usable file
-    /// could be opened at all; the store then stays in memory.
+    /// replacing what is in memory, unflushed changes included. A corrupt file, or one that is not
+    /// this game's save (another program's database, only rows of unknown types), is renamed aside
+    /// ("<file>.corrupt-YYYYMMDD-HHMMSS", its -wal/-shm files alongside), an error is logged, and the
+    /// store starts empty on a new file. A save that may not be read (permission, I/O error) is left
+    /// where it is and the store starts empty; one that may be read but not written (read-only file,
+    /// folder or mount) is loaded. Returns true when changes will reach the file; otherwise the store
+    /// works in memory.
     bool Open(const std::filesystem::path& file);
+    /// Loads every entry of the save at `file` without creating, changing or moving anything; no file
+    /// stays open. False (and logged) when there is no save there or it cannot be read.
+    bool OpenReadOnly(const std::filesystem::path& file);
     /// Flushes nothing; drops the file handle. Memory entries and pending changes stay.
     void Close();
     bool IsOpen() const;
@@ -72,7 +78,9 @@ private:
     struct Impl;
 
     void MarkDirty(const std::string& key);
+    void Reset();
     bool OpenOrSetAside(const std::filesystem::path& file);
+    bool LoadReadOnly(const std::filesystem::path& file);
 
     std::unique_ptr<Impl> mImpl;
     std::map<std::string, Value, std::less<>> mEntries;

@@ -13,6 +13,10 @@ void SplineFollower::SetPosition(float fraction) {
 }
 
 void SplineFollower::Update() {
+    if (!drivenByOwner) Advance();
+}
+
+void SplineFollower::Advance() {
     if (!mSpline) return;
     const float length = mSpline->Length();
     if (length > 0.f) SetPosition(mPosition + mSpeed * Time::DeltaTime() / length);

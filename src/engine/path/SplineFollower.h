@@ -34,6 +34,11 @@ public:
 
     /// Places (and turns) the object at the current position without advancing.
     void Apply();
+    /// Moves on by speed x Time::DeltaTime() and places the object.
+    void Advance();
+
+    /// The owner calls Advance itself (in step with other work) instead of every Update.
+    bool drivenByOwner = false;
 
     bool UpdatesEarly() const override { return true; }
     void Update() override;

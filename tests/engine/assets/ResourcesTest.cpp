@@ -1,6 +1,10 @@
 #include "engine/assets/Resources.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
@@ -115,6 +119,32 @@ TEST_F(ResourcesTest, ParseTemplateRejectsBadFieldKinds) {
     ASSERT_TRUE(ok.has_value()) << error;
     EXPECT_EQ(ok->root.name, "Plain");
     EXPECT_EQ(ok->root.children.at(0).name, "GameObject");
+}
+
+// A link to itself, a link back up the tree and a dangling link must neither stop the walk nor
+// hide the files beside them.
+TEST(ResourcesWalkTest, SkipsLinkLoopsAndBrokenEntriesButIndexesTheRest) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("kiln_walk_" + std::to_string(::getpid()));
+    fs::create_directories(root / "Refdata" / "deep");
+    std::ofstream(root / "Refdata" / "Hero.txt") << "hero";
+    std::ofstream(root / "Refdata" / "deep" / "Layout.txt") << "layout";
+    fs::create_symlink("loop", root / "Refdata" / "loop");
+    fs::create_directory_symlink("..", root / "Refdata" / "deep" / "up");
+    fs::create_symlink("missing.txt", root / "Refdata" / "dangling.txt");
+    {
+        LogCapture log;
+        Resources::SetRoot(root);
+        EXPECT_EQ(Resources::LoadText("Refdata/Hero"), "hero");
+        EXPECT_EQ(Resources::LoadText("Refdata/deep/Layout"), "layout");
+        EXPECT_FALSE(Resources::Exists("Refdata/deep/up/Hero"));
+        EXPECT_TRUE(log.Contains(LogType::Warning, "skipped " + (root / "Refdata" / "loop").string()));
+        EXPECT_TRUE(log.Contains(LogType::Warning, "dangling.txt"));
+        EXPECT_EQ(log.Count(LogType::Warning), 2);
+    }
+    Resources::SetRoot(KILN_TEST_DATA_DIR);
+    std::error_code ec;
+    fs::remove_all(root, ec);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <thread>
 #include <vector>
 
@@ -49,6 +51,41 @@ TEST_F(EngineTest, FixedStepsFollowScaledTimeAndAreCappedPerFrame) {
         EXPECT_EQ(steps, c.expectedSteps) << "dt " << c.dt << " scale " << c.scale;
         EXPECT_EQ(engine.FixedStepsLastFrame(), c.expectedLastFrame) << "dt " << c.dt;
     }
+}
+
+// The sub-step work advances the frame's whole time in pieces of at most one step, and every
+// physics step sees it advanced to exactly that step's time, at any frame rate.
+TEST_F(EngineTest, SubStepsKeepWorkInStepWithPhysicsAtAnyFrameRate) {
+    for (float dt : {1.f / 240.f, 1.f / 60.f, 0.03f, 0.05f, 0.1f}) {
+        SCOPED_TRACE(dt);
+        Time::Reset();
+        Engine engine;
+        double advanced = 0.0;
+        float largest = 0.f;
+        int steps = 0;
+        double worstLag = 0.0;
+        engine.SetSubStepHandler([&] {
+            advanced += Time::DeltaTime();
+            largest = std::max(largest, Time::DeltaTime());
+        });
+        engine.AddStageHook(FrameStage::FixedStep, [&] {
+            ++steps;
+            worstLag = std::max(worstLag, std::abs(advanced - steps * double(Time::FixedDeltaTime())));
+        });
+        engine.RunFrames(static_cast<int>(3.f / dt), dt);
+        EXPECT_NEAR(advanced, Time::GameTime(), 1e-4);
+        EXPECT_LE(largest, Time::FixedDeltaTime() + 1e-6f);
+        EXPECT_LT(worstLag, 1e-4);
+        EXPECT_FLOAT_EQ(Time::DeltaTime(), dt) << "the frame's delta is back after the sub-steps";
+    }
+    // A stall past the step budget drops physics time; the work still gets the whole frame.
+    Time::Reset();
+    Engine engine;
+    double advanced = 0.0;
+    engine.SetSubStepHandler([&] { advanced += Time::DeltaTime(); });
+    engine.RunFrame(0.5f);
+    EXPECT_EQ(engine.FixedStepsLastFrame(), 5);
+    EXPECT_NEAR(advanced, 0.5, 1e-6);
 }
 
 TEST_F(EngineTest, ClocksAdvanceScaledAndUnscaled) {

@@ -291,6 +291,21 @@ void MakeWrongSchema(const fs::path& file) {
     db.Exec("CREATE TABLE entries(name TEXT, value TEXT); INSERT INTO entries VALUES('Global_Sound', '1')");
 }
 
+// Rows a later build wrote, in types this one does not know: overwriting them would lose them all.
+void MakeUnknownTypesOnly(const fs::path& file) {
+    RawDb db(file);
+    db.Exec(
+        "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, ival INTEGER, fval REAL, "
+        "sval TEXT) WITHOUT ROWID; INSERT INTO entries VALUES('Global_Sound', 7, 1, NULL, NULL), "
+        "('Fac_1_Coin', 9, NULL, NULL, 'x')");
+}
+
+// Another program's database in the save's place must not get our table added to it.
+void MakeForeignDatabase(const fs::path& file) {
+    RawDb db(file);
+    db.Exec("CREATE TABLE photos(id INTEGER PRIMARY KEY, name TEXT); INSERT INTO photos VALUES(1, 'cat')");
+}
+
 void MakeDamagedPages(const fs::path& file) {
     {
         SettingsStore store;
@@ -373,8 +388,54 @@ INSTANTIATE_TEST_SUITE_P(Saves, CorruptSaveTest,
                          ::testing::Values(CorruptCase{"Garbage", MakeGarbage},
                                            CorruptCase{"JunkAfterHeader", MakeJunkAfterHeader},
                                            CorruptCase{"WrongSchema", MakeWrongSchema},
+                                           CorruptCase{"UnknownTypesOnly", MakeUnknownTypesOnly},
+                                           CorruptCase{"ForeignDatabase", MakeForeignDatabase},
                                            CorruptCase{"DamagedPages", MakeDamagedPages}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(CorruptSaveTest, ReadOnlyOpenReportsItAndTouchesNothing) {
+    GetParam().make(mFile);
+    std::map<std::string, std::string> before = SaveFiles();
+    LogCapture log;
+    SettingsStore store;
+    EXPECT_FALSE(store.OpenReadOnly(mFile));
+    EXPECT_EQ(store.Count(), 0u);
+    EXPECT_TRUE(log.Contains(LogType::Error, mFile.string()));
+    EXPECT_TRUE(AsideCopies().empty());
+    // SQLite may add its shared-memory index (-shm); the save and its journal stay as they were.
+    std::map<std::string, std::string> after = SaveFiles();
+    after.erase("-shm");
+    before.erase("-shm");
+    for (const auto& [suffix, bytes] : before) {
+        EXPECT_TRUE(after.contains(suffix)) << "save" << suffix << " is gone";
+        EXPECT_TRUE(after[suffix] == bytes) << "save" << suffix << " changed";
+    }
+    EXPECT_EQ(after.size(), before.size());
+}
+
+TEST_F(SettingsStoreTest, ReadOnlyOpenLoadsTheSaveAndWritesNothing) {
+    {
+        SettingsStore writer;
+        ASSERT_TRUE(writer.Open(mFile));
+        writer.SetInt("kept", 3);
+        writer.SetString("name", "kiln");
+        ASSERT_TRUE(writer.Flush());
+    }
+    const std::string bytes = ReadBytes(mFile);
+    SettingsStore store;
+    ASSERT_TRUE(store.OpenReadOnly(mFile));
+    EXPECT_FALSE(store.IsOpen());
+    EXPECT_EQ(store.GetInt("kept"), 3);
+    EXPECT_EQ(store.GetString("name"), "kiln");
+    store.SetInt("kept", 4);
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(ReadBytes(mFile), bytes);
+
+    LogCapture log;
+    EXPECT_FALSE(store.OpenReadOnly(mDir / "none" / "save.db"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "there is no save at"));
+    EXPECT_FALSE(fs::exists(mDir / "none"));
+}
 
 TEST_F(SettingsStoreTest, FailedFlushKeepsChangesAndRetries) {
     SettingsStore store;

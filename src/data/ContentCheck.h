@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "data/TableParser.h"
+#include "engine/assets/Template.h"
+
+namespace Kiln {
+
+/// The three tables the game cannot run without, as parsed; null for a table that did not load.
+struct LiveTables {
+    const ParsedTable* factory = nullptr;
+    const ParsedTable* hero = nullptr;
+    const ParsedTable* layout = nullptr;
+};
+
+/// A template by folder and name ("Layout", "Layout_A_1"); null when missing or malformed.
+using TemplateLookup =
+    std::function<const engine::Template*(const std::string& folder, const std::string& name)>;
+
+/// A cell that does not parse reads as 0 (the table format's rule), so a table can load and still
+/// leave an economy that earns nothing. This checks what the game needs: the required columns,
+/// values in range (levels 1 to 8, LapTime finite and above 0, HeroMaxNum and PinMaxNum at least 1
+/// and within the board), every factory with its hero and layout rows for every level, and every
+/// template a row names present and well-formed. Empty when the content is usable; else the first
+/// problem as "table <name>, line <n>, column <c>: <reason>".
+std::string CheckLiveContent(const LiveTables& tables, const TemplateLookup& templates);
+
+}  // namespace Kiln
