@@ -99,6 +99,7 @@ void DataMgr::ClearData() {
 
 void DataMgr::SaveData() {
     engine::Log::Info("DataMgr SaveData");
+    OnSaving.Emit();
     engine::SettingsStore::Instance().Flush();
 }
 

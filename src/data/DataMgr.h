@@ -10,6 +10,7 @@
 
 #include "data/BaseDataMgr.h"
 #include "data/BuffInfo.h"
+#include "engine/core/Signal.h"
 #include "framework/keys/ScalarCfgKeys.h"
 #include "framework/messages/LogicEvents.h"
 #include "framework/observable/Subject.h"
@@ -105,6 +106,9 @@ public:
     void Ready() { ChangeStatus(GameSubStatus::Ready); }
     /// Logs "DataMgr SaveData" and flushes the settings store.
     void SaveData();
+    /// Raised right before every flush, so a manager above can stamp what must reach the disk
+    /// with it (the offline clock's last-seen time).
+    engine::Signal<> OnSaving;
 
     /// The next id for a new item (heroes), stored at once.
     int NewItemID();
