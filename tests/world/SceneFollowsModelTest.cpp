@@ -51,6 +51,31 @@ TEST_F(WorldTest, MergeRemovesThreeViewsAtOnceAndAddsOneAfterTheAnimation) {
     EXPECT_EQ(View()->mHeros.begin()->second->mHeroState, HeroState::ReturnBorn);
 }
 
+// Two merges in a row: the second may not take the first one's ball, whose view is still to come.
+TEST_F(WorldTest, AMergeDuringAnotherMergesAnimationLeavesItsNewBallAlone) {
+    Info()->mKeyLayoutLevel.SetVal(3);
+    Summon(2, 1);
+    Summon(2, 2);  // with the first merge's ball, three of level 2
+    engine::LogCapture log;
+    Info()->OnSuccessMergeHero();
+    const int born = Info()->mHeros.back()->mHeroID;
+    EXPECT_EQ(Info()->CanMergeHero().mCheckStatus, CheckStatus::Fail_InvalidCondition);
+    Info()->OnSuccessMergeHero();
+    EXPECT_EQ(Info()->GetHeroNumByLevel(2), 3) << "the second merge found nothing to merge";
+
+    game.RunSeconds(1.2);
+    ASSERT_NE(View()->GetHeroViewWithID(born), nullptr) << "the first merge's ball appears";
+    for (double t = 0; t < 5 && View()->GetHeroViewWithID(born)->mHeroState != HeroState::Pipe; t += 0.1)
+        game.RunSeconds(0.1);
+    ASSERT_TRUE(Info()->CanMergeHero().mSuccess) << "once it is back in the pipe it may merge";
+    Info()->OnSuccessMergeHero();
+    game.RunSeconds(1.2);
+    EXPECT_FALSE(log.Contains("mergeHeros"));
+    ASSERT_EQ(View()->mHeros.size(), Info()->mHeros.size());
+    for (const auto& hero : Info()->mHeros)
+        EXPECT_NE(View()->GetHeroViewWithID(hero->mHeroID), nullptr) << "every ball has its view";
+}
+
 TEST_F(WorldTest, LayoutUpgradeClearsTheOldBoardAtTheEndOfTheFrame) {
     Layout* old = View()->mLayout;
     Info()->mKeyLayoutLevel.SetVal(2);
