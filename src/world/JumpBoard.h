@@ -24,6 +24,8 @@ public:
     void SetAvailable(bool isActive, bool isPlayVfx);
     void PlayUpgradeVfx();
     void PlayBornVFX();
+    /// Switches the board's mesh on or off (new boards appear one by one after an upgrade).
+    void ShowRenderer(bool show);
     void ClearData();
 
     void LoadFields(const engine::FieldReader& fields) override;

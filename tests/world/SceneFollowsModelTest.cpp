@@ -95,6 +95,48 @@ TEST_F(WorldTest, LayoutUpgradeClearsTheOldBoardAtTheEndOfTheFrame) {
     EXPECT_EQ(fresh->mJumpBoardsList.size(), 10u);
 }
 
+// The new boards of an upgrade appear one by one: each shows its mesh a frame after its effect.
+TEST_F(WorldTest, UpgradeShowsTheNewBoardsOneByOne) {
+    Info()->mKeyLayoutLevel.SetVal(2);
+    Info()->ResetLayout(true);
+    Layout& board = *View()->mLayout;
+    engine::Transform& group1 = *board.mModel->GetChild(1);
+    auto shown = [&group1] {
+        int n = 0;
+        for (engine::Transform* slot : group1.children())
+            n += slot->gameObject().GetComponent<engine::MeshRenderer>()->enabled() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(shown(), 0);
+    std::vector<double> appeared;
+    for (int frame = 1; frame <= 90; ++frame) {
+        Frames(1);
+        const int now = shown();
+        ASSERT_LE(now, static_cast<int>(appeared.size()) + 1) << "one board at a time, frame " << frame;
+        if (now > static_cast<int>(appeared.size())) appeared.push_back(frame * GameHarness::kDt);
+    }
+    for (std::size_t i = 1; i < appeared.size(); ++i)
+        EXPECT_GE(appeared[i] - appeared[i - 1], 0.1 - 1e-6) << "board " << i;
+    EXPECT_EQ(shown(), group1.childCount());
+}
+
+// Pins bought during the upgrade, before their boards are placed, are applied once they are.
+TEST_F(WorldTest, PinsBoughtWhileTheNewBoardsAppearAreActivated) {
+    for (int i = 0; i < 4; ++i)
+        Info()->OnSuccessAddPin();
+    engine::LogCapture log;
+    Info()->OnSuccessUpLayout();
+    Info()->OnSuccessAddPin();
+    Frames(1);
+    Info()->OnSuccessAddPin();
+    game.RunSeconds(1.5);
+    const Layout& board = *View()->mLayout;
+    ASSERT_EQ(board.mJumpBoardsList.size(), 10u);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(board.mJumpBoardsList[static_cast<std::size_t>(i)]->mIsActivated, i <= 6) << "board " << i;
+    EXPECT_EQ(Complaints(log), 0u);
+}
+
 TEST_F(WorldTest, PinPurchaseActivatesTheNextBoardAndWarnsPastTheEnd) {
     Layout& board = *View()->mLayout;
     EXPECT_TRUE(board.mJumpBoardsList[0]->mIsActivated);
