@@ -153,7 +153,7 @@ void Factory::LogicUpdate() {
     mFinishedAnims.clear();
     for (auto& [id, hero] : mHeros)
         hero->LogicUpdate();
-    if (mIsReadySettlement && IsDeputyRoundAtRest()) SettlementIncome();
+    UpdateDeputyRound();
 }
 
 void Factory::ClearData() {

@@ -83,6 +83,9 @@ public:
     /// A ball reached a zone: the round settles once every ball has come to rest.
     void MarkDeputyReady() { mIsReadySettlement = true; }
     bool IsDeputyRoundAtRest() const;
+    /// The settlement check of every frame, with the safety net for a round that stopped moving
+    /// after the door opened without any ball reaching a zone.
+    void UpdateDeputyRound();
 
     void LoadFields(const engine::FieldReader& fields) override;
     void OnDestroy() override { InstallDeputySeams(false); }
@@ -103,6 +106,9 @@ public:
     DeputyLayout* mDeputyLayout = nullptr;
     std::vector<Hero*> mDeputyHeroes;
     bool mIsReadySettlement = false;
+    /// The door of the round in play was opened, and how long none of its balls has moved since.
+    bool mIsDeputyDoorOpen = false;
+    float mDeputyStillTime = 0.f;
     ViewFraming mCamera;
 
 private:

@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <string>
 
 #include "data/DataMgr.h"
 #include "economy/FactoryInfo.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "framework/messages/Send.h"
@@ -24,6 +27,8 @@ namespace {
 constexpr const char* kDeputyWindow = "DeputyWindow";
 constexpr const char* kMainWindow = "MainWindow";
 const engine::Vec3 kDeputyAreaOffset{0.f, 2.3f, 0.f};
+/// Seconds without any ball moving, after the door opened, before a round settles as it stands.
+constexpr float kStillRoundSeconds = 3.f;
 }  // namespace
 
 void Factory::InstallDeputySeams(bool install) {
@@ -87,8 +92,11 @@ void Factory::EnableWorldControls(bool enable) {
 
 void Factory::CreateDeputyHeros() {
     if (!mDeputyLayout || !mFacInfo) return;
+    // The last round's paid balls may still be falling: the floor would catch them.
+    mDeputyLayout->ClearSettledBalls();
     mDeputyLayout->SwitchGroundState(true);
     mIsReadySettlement = false;
+    mIsDeputyDoorOpen = false;
     for (Hero* hero : mDeputyHeroes)
         hero->ClearData();
     mDeputyHeroes.clear();
@@ -117,8 +125,14 @@ Hero* Factory::GenDeputyHero(HeroInfo* heroInfo) {
     return hero;
 }
 
+// Balls that waited behind the door fell asleep, and a door moving away wakes nobody.
 void Factory::OpenTheDoor() {
-    if (mDeputyLayout) mDeputyLayout->SwitchDoorState(true);
+    if (!mDeputyLayout) return;
+    mDeputyLayout->SwitchDoorState(true);
+    for (Hero* hero : mDeputyHeroes)
+        if (hero->mRigidbody) hero->mRigidbody->WakeUp();
+    mIsDeputyDoorOpen = !mDeputyHeroes.empty();
+    mDeputyStillTime = 0.f;
 }
 
 bool Factory::IsDeputyRoundAtRest() const {
@@ -127,13 +141,32 @@ bool Factory::IsDeputyRoundAtRest() const {
     return true;
 }
 
+void Factory::UpdateDeputyRound() {
+    const bool atRest = IsDeputyRoundAtRest();
+    if (mIsReadySettlement && atRest) {
+        SettlementIncome();
+        return;
+    }
+    if (!mIsDeputyDoorOpen) return;
+    mDeputyStillTime = atRest ? mDeputyStillTime + engine::Time::DeltaTime() : 0.f;
+    if (mDeputyStillTime < kStillRoundSeconds) return;
+    engine::Log::Warning("DeputyRound settles as it stands: no ball moved for " +
+                         std::to_string(static_cast<int>(kStillRoundSeconds)) + " s after the door opened");
+    SettlementIncome();
+}
+
+// Each ball is paid for the zone it rests in now; one outside every zone earns nothing.
 void Factory::SettlementIncome() {
     if (!mDeputyLayout) return;
     mIsReadySettlement = false;
+    mIsDeputyDoorOpen = false;
     mDeputyLayout->SwitchGroundState(false);
     mDeputyLayout->SwitchDoorState(false);
-    for (Hero* hero : mDeputyHeroes)
+    for (Hero* hero : mDeputyHeroes) {
+        hero->mIncomeMul =
+            static_cast<float>(std::max(mDeputyLayout->MultiplierAt(hero->transform().position()), 0));
         hero->SettlementIncome();
+    }
     mDeputyHeroes.clear();
     if (mFacInfo) mFacInfo->ClearDeputyHeroInfo();
     Brisk::Send::SendMsg(Brisk::SendType::SettlementIncome);
@@ -178,6 +211,7 @@ void Factory::ClearDeputyArea() {
         hero->ClearData();
     mDeputyHeroes.clear();
     mIsReadySettlement = false;
+    mIsDeputyDoorOpen = false;
     if (mFacInfo) mFacInfo->ClearDeputyHeroInfo();
     if (mDeputyLayout) mDeputyLayout->ClearData();
     mDeputyLayout = nullptr;
