@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/render/Screen.h"
 #include "framework/messages/EventManager.h"
 #include "framework/messages/Send.h"
 #include "meta/AdSeams.h"
@@ -28,6 +29,7 @@ void DataMgr::Init() {
     mProfitBuff = std::make_unique<BuffInfo>(BuffType::Profit_2, mProfitSubject);
     mRealMaxBoostTime = MAX_BOOST_TIME;
     mSaveDataCountDown = std::make_unique<Brisk::CountDown>(60.f, [this] { SaveData(); });
+    mScreenHeight = engine::Screen::height();
     ListenToSaves(true);
 }
 
@@ -56,6 +58,7 @@ void DataMgr::ListenToSaves(bool listen) {
 void DataMgr::LogicUpdate() {
     if (!inited) return;
     const float dt = engine::Time::DeltaTime();
+    mScreenHeight = engine::Screen::height();  // the window may have been resized
     UpdatePlayTime(dt);
     UpdateBoost(dt);
     UpdateTouchSpeed(dt);

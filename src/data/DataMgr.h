@@ -95,7 +95,8 @@ public:
     float mRealMaxBoostTime = MAX_BOOST_TIME;
     /// Seconds the boost has run.
     float boostTime = 0.f;
-    /// Screen height in pixels for the banner room; the display sets it, headless keeps a phone's.
+    /// Screen height in pixels for the banner room and the scene values that depend on the
+    /// screen; follows the drawing surface from Init on (headless: the configured size).
     int mScreenHeight = 1920;
 
     void Init() override;

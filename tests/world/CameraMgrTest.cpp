@@ -123,6 +123,27 @@ TEST_F(CameraMgrTest, BoardFramingPerLevelAndType) {
     }
 }
 
+// The banner room and the values that depend on the screen follow the window's height, from the
+// first frame and after a resize.
+TEST_F(CameraMgrTest, SceneValuesFollowTheWindowHeight) {
+    ShowBanner(true);
+    struct Case {
+        int width, height;
+        float disMul, posY, txtScale;
+    } cases[] = {
+        {1080, 1920, 1.2f, -1.f, 0.12f}, {1280, 720, 1.4f, -3.f, 0.15f}, {1080, 1920, 1.2f, -1.f, 0.12f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        engine::Screen::SetSize(c.width, c.height);
+        mGame.RunSeconds(1.f / 60.f);
+        const FactoryInfo& info = Factory(1, 1);
+        EXPECT_NEAR(info.mInitCameraDisMul(), c.disMul, 1e-5f);
+        EXPECT_NEAR(info.mInitCameraTargetPosY(), c.posY, 1e-5f);
+        EXPECT_NEAR(info.mInitFlyTxtScale(), c.txtScale, 1e-5f);
+        EXPECT_FLOAT_EQ(DataMgr::Instance()->mBannerHeight(), 224112.f / static_cast<float>(c.height));
+    }
+}
+
 // At level 1 the reference screen shows 31.5 units of height: the board's top and bottom edges.
 TEST_F(CameraMgrTest, LevelOneShowsTheReferenceHeight) {
     ShowBanner(false);
