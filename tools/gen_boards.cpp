@@ -407,18 +407,16 @@ Json::Value PegsNode() {
     return pegs;
 }
 
-// "x<k>" label: k pips on the zone's back panel (a dash for the zone that pays nothing).
+// "x<k>" label: the zone's multiplier written on its back panel, dark on every zone colour and
+// about 20 pixels high in a 1280 x 720 window.
 Json::Value ZoneLabel(int k) {
-    Json::Value label = Node("x" + std::to_string(k), 0, 1.5, 1.0);
-    if (k == 0) {
-        label["components"].append(Visual("Box", "#4A4A4A", Vec(1.6, 0.4, 0.2)));
-        return label;
-    }
-    for (int i = 0; i < k; ++i) {
-        Json::Value pip = Node("Pip" + std::to_string(i), (i - (k - 1) / 2.0) * 1.1, 0, 0);
-        pip["components"].append(Visual("Sphere", "#FFFFFF", Vec(0.7, 0.7, 0.7)));
-        AddChild(label, pip);
-    }
+    Json::Value label = Node("x" + std::to_string(k), 0, 1.8, 1.0);
+    Json::Value text;
+    text["type"] = "TextMesh";
+    text["text"] = "\u00D7" + std::to_string(k);
+    text["fontSize"] = 2.6;
+    text["color"] = "#1F2A36";
+    label["components"].append(text);
     return label;
 }
 

@@ -80,6 +80,13 @@ int DeputyLayout::ZoneMultiplier(std::string_view tag) {
     return digit >= '0' && digit <= '4' ? digit - '0' : -1;
 }
 
+engine::Vec3 DeputyLayout::ZoneCenter(int mul) const {
+    for (int i = 0; mBuffArea && i < mBuffArea->childCount(); ++i)
+        if (ZoneMultiplier(mBuffArea->GetChild(i)->gameObject().tag) == mul)
+            return mBuffArea->GetChild(i)->position();
+    return transform().position();
+}
+
 // A ball that lands on a divider touches both zones and rolls into one of them without entering
 // it again, so the zone is read from where the ball rests, not from the last one it touched.
 int DeputyLayout::MultiplierAt(const engine::Vec3& pos) const {

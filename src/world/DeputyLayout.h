@@ -33,6 +33,8 @@ public:
     /// The multiplier of the zone a ball resting at world `pos` lies in, or -1 outside them.
     /// Between two zones (on a divider) the nearer one counts.
     int MultiplierAt(const engine::Vec3& pos) const;
+    /// World position of the centre of the zone paying `mul` (the area's centre if it has none).
+    engine::Vec3 ZoneCenter(int mul) const;
     /// The multiplier a zone's tag names ("Buff0" ... "Buff4"), or -1.
     static int ZoneMultiplier(std::string_view tag);
 

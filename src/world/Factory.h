@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -79,6 +80,8 @@ public:
     void OpenTheDoor();
     void SettlementIncome();
     void ShowEarnInDeputy(const engine::Vec3& pos, double gain);
+    /// The drop game's five zones, x0 to x4.
+    static constexpr std::size_t kDeputyZones = 5;
     void EnterMainGamePlay();
     /// A ball reached a zone: the round settles once every ball has come to rest.
     void MarkDeputyReady() { mIsReadySettlement = true; }
@@ -126,6 +129,8 @@ private:
     /// Lets the model reach this view's drop game.
     void InstallDeputySeams(bool install);
     void ClearMergeAnims();
+    void ShowZoneEarnings(const std::array<double, kDeputyZones>& perZone);
+    void ShowEarnInDeputy(const engine::Vec3& pos, double gain, bool scatter);
     void RecycleNumEffects();
     engine::Routine ClearOldLayoutsAtEndOfFrame();
     /// Distance multiplier, target height and text scale of layout level `level`.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "data/DataMgr.h"
@@ -162,17 +163,33 @@ void Factory::SettlementIncome() {
     mIsDeputyDoorOpen = false;
     mDeputyLayout->SwitchGroundState(false);
     mDeputyLayout->SwitchDoorState(false);
+    std::array<double, kDeputyZones> perZone{};
     for (Hero* hero : mDeputyHeroes) {
-        hero->mIncomeMul =
-            static_cast<float>(std::max(mDeputyLayout->MultiplierAt(hero->transform().position()), 0));
-        hero->SettlementIncome();
+        const int mul = std::max(mDeputyLayout->MultiplierAt(hero->transform().position()), 0);
+        hero->mIncomeMul = static_cast<float>(mul);
+        perZone[static_cast<std::size_t>(mul)] += hero->SettlementIncome();
     }
+    ShowZoneEarnings(perZone);
     mDeputyHeroes.clear();
     if (mFacInfo) mFacInfo->ClearDeputyHeroInfo();
     Brisk::Send::SendMsg(Brisk::SendType::SettlementIncome);
 }
 
+// One text per zone, summed, between the zone's label and its balls: one per ball piled up past
+// the board's edge.
+void Factory::ShowZoneEarnings(const std::array<double, kDeputyZones>& perZone) {
+    const engine::Vec3 belowLabel{0.f, -1.6f, 0.f};
+    for (std::size_t mul = 1; mul < perZone.size(); ++mul)
+        if (perZone[mul] > 0.0)
+            ShowEarnInDeputy(mDeputyLayout->ZoneCenter(static_cast<int>(mul)) + belowLabel, perZone[mul],
+                             false);
+}
+
 void Factory::ShowEarnInDeputy(const engine::Vec3& pos, double gain) {
+    ShowEarnInDeputy(pos, gain, true);
+}
+
+void Factory::ShowEarnInDeputy(const engine::Vec3& pos, double gain, bool scatter) {
     if (!DataMgr::HasInstance() || !mFacInfo) return;
     const DataMgr* data = DataMgr::Instance();
     if (!data->mIsShowFlyTxt) return;
@@ -182,7 +199,8 @@ void Factory::ShowEarnInDeputy(const engine::Vec3& pos, double gain) {
         RecycleWorld(object);
         return;
     }
-    const engine::Vec3 jitter = engine::Random::InsideUnitSphere() * data->FlyEarnTxtRandom;
+    const engine::Vec3 jitter =
+        scatter ? engine::Random::InsideUnitSphere() * data->FlyEarnTxtRandom : engine::Vec3(0.f);
     object->transform().SetPosition(pos + data->FlyEarnTxtOffset + jitter);
     const float scale =
         data->FlyTxtBaseScale + data->FlyTxtMultiByLevel * static_cast<float>(mFacInfo->mLayoutLevel() - 1);

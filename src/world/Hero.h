@@ -31,7 +31,9 @@ public:
     void ReadyMerge();
     void ResetLayout();
     void ClearData();
-    void SettlementIncome();
+    /// Pays the ball's multiplier and spends its lap; returns what it earned (the area shows the
+    /// sum per zone).
+    double SettlementIncome();
     void ReachBottom();
     void PlayTrigger(int heroID);
     bool IsRigidbodyStop() const;

@@ -39,16 +39,15 @@ void Hero::ReachBottom() {
 }
 
 // The round's model heroes are released right after this, so the view lets go of its own.
-void Hero::SettlementIncome() {
-    if (!mHeroInfo || mHeroState != HeroState::InDeputy) return;
+double Hero::SettlementIncome() {
+    if (!mHeroInfo || mHeroState != HeroState::InDeputy) return 0.0;
     mHeroInfo->TriggerAddCoin(mIncomeMul);
-    if (mIncomeMul != 0.f && mFactory)
-        mFactory->ShowEarnInDeputy(transform().position(),
-                                   mHeroInfo->UnitPrice() * static_cast<double>(mIncomeMul));
+    const double gain = mHeroInfo->UnitPrice() * static_cast<double>(mIncomeMul);
     if (mFacInfo) mFacInfo->SetHeroCompletionTimes(mHeroInfo->mLevel(), -1);
     mHeroState = HeroState::None;
     mHeroInfo = nullptr;
     StartRoutine(ClearDataLater(), "ClearSettled");
+    return gain;
 }
 
 engine::Routine Hero::ClearDataLater() {

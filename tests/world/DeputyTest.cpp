@@ -12,7 +12,9 @@
 #include "engine/io/SettingsStore.h"
 #include "engine/physics/Rigidbody.h"
 #include "framework/messages/BroadcastCallBack.h"
+#include "framework/util/Util.h"
 #include "world/DeputyLayout.h"
+#include "world/FxEarnProxy.h"
 
 namespace Kiln::test {
 
@@ -211,6 +213,31 @@ TEST_F(DeputyTest, TwoRoundsBackToBackKeepOnlyTheNewBallsInTheArea) {
     View()->OpenTheDoor();
     ASSERT_TRUE(RunUntilSettled(60.0));
     EXPECT_EQ(Info()->GetHeroCompletionTimes(), 0);
+}
+
+// One text per paying zone with the sum of its balls, in the middle of the zone, instead of one
+// per ball piling up past the board's edge.
+TEST_F(DeputyTest, TheSettlementShowsOneSummedTextPerPayingZone) {
+    Enter(4);
+    Draw();
+    ASSERT_EQ(mBalls.size(), 4u);
+    const int muls[] = {2, 2, 3, 0};
+    for (std::size_t i = 0; i < mBalls.size(); ++i)
+        DropInto(*mBalls[i], muls[i]);
+    const double unit = Info()->mDeputyHeroList.front()->UnitPrice();
+    const std::size_t before = View()->earnProxyList.size();
+    ASSERT_TRUE(RunUntilSettled(10.0));
+    ASSERT_EQ(View()->earnProxyList.size(), before + 2);
+    std::set<std::string> texts;
+    for (std::size_t i = before; i < View()->earnProxyList.size(); ++i) {
+        auto* text = dynamic_cast<FxEarnProxy*>(View()->earnProxyList[i]);
+        ASSERT_NE(text, nullptr);
+        texts.insert(text->txtEarn);
+        const int zone = ZoneAt(text->transform().position() - DataMgr::Instance()->FlyEarnTxtOffset);
+        EXPECT_TRUE(zone == 2 || zone == 3) << text->txtEarn << " lies in its zone";
+    }
+    EXPECT_EQ(texts, (std::set<std::string>{"+" + Brisk::Util::ShortStr(4 * unit, false),
+                                            "+" + Brisk::Util::ShortStr(3 * unit, false)}));
 }
 
 // Each zone pays its multiplier; x0 pays nothing and shows no text. Every ball spends its lap.
