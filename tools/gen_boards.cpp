@@ -313,6 +313,18 @@ Json::Value FactoryTemplate(int type) {
     return root;
 }
 
+// A short, thin ribbon in the ball's colour that fades to nothing at its tail.
+Json::Value BallTrail(const std::string& color) {
+    Json::Value trail;
+    trail["type"] = "TrailRenderer";
+    trail["time"] = 0.25;
+    trail["startWidth"] = 0.45;
+    trail["endWidth"] = 0.0;
+    trail["startColor"] = color + "99";
+    trail["endColor"] = color + "00";
+    return trail;
+}
+
 Json::Value HeroTemplate(int type, int level) {
     Json::Value root = Node(std::string("Ball_") + TypeLetter(type) + "_" + std::to_string(level));
     root["tag"] = "Hero";
@@ -330,7 +342,8 @@ Json::Value HeroTemplate(int type, int level) {
     Json::Value hero;
     hero["type"] = "Hero";
     hero["mModel"] = "@Model";
-    for (Json::Value* c : {&body, &sphere, &follower, &hero})
+    Json::Value trail = BallTrail(kLevelColors[level - 1]);
+    for (Json::Value* c : {&body, &sphere, &follower, &hero, &trail})
         root["components"].append(*c);
     Json::Value model = Node("Model");
     model["components"].append(Visual("Sphere", kLevelColors[level - 1]));

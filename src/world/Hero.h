@@ -8,6 +8,7 @@
 
 namespace engine {
 class Animation;
+class TrailRenderer;
 class Collider;
 class Rigidbody;
 class SplineFollower;
@@ -41,6 +42,9 @@ public:
     bool IsRepeatedBoard(JumpBoard* board);
     void ClearJumpBoardList() { mJumpBoardList.clear(); }
     void ReEnableTrail();
+    /// Shows or hides the trail; either way its old points go, so a ball moved by code (a new
+    /// board, the born point, a pooled ball's new use) leaves no streak.
+    void SwitchTrail(bool on);
     float mSplinePos() const;
     bool mIsNeedPhysics() const;
 
@@ -59,7 +63,8 @@ public:
     float mHeroID = 0.f;
     engine::Transform* mModel = nullptr;
     engine::Animation* mFlashAni = nullptr;
-    /// The trail renderer arrives later; the ball keeps whether its trail is on.
+    engine::TrailRenderer* mTrail = nullptr;
+    /// Whether the trail is shown; SwitchTrail keeps the renderer in step.
     bool mTrailOn = false;
     engine::Rigidbody* mRigidbody = nullptr;
     engine::Collider* mCollider = nullptr;

@@ -21,7 +21,7 @@ constexpr float kSettledLifetime = 4.f;
 void Hero::SetupDeputy() {
     SetBody(true, false);
     if (mRigidbody) mRigidbody->constraints = engine::RigidbodyConstraints::FreezePositionZ;
-    mTrailOn = false;
+    SwitchTrail(false);
     mIncomeMul = 0.f;
     if (mHeroInfo) mHeroInfo->mCanMerge = false;
     mHeroState = HeroState::InDeputy;

@@ -2,6 +2,7 @@
 
 #include "economy/CoinMgr.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/TrailRenderer.h"
 
 namespace {
 std::size_t Complaints(const engine::LogCapture& log) {
@@ -74,6 +75,31 @@ TEST_F(WorldTest, AMergeDuringAnotherMergesAnimationLeavesItsNewBallAlone) {
     ASSERT_EQ(View()->mHeros.size(), Info()->mHeros.size());
     for (const auto& hero : Info()->mHeros)
         EXPECT_NE(View()->GetHeroViewWithID(hero->mHeroID), nullptr) << "every ball has its view";
+}
+
+// A ball draws its trail on the board; a board swap clears it and brings it back 0.1 s later; a
+// ball of the drop game has none.
+TEST_F(WorldTest, BallsDrawTheirTrailOnTheBoardOnly) {
+    Hero* ball = View()->mHeros.begin()->second;
+    ASSERT_NE(ball->mTrail, nullptr);
+    game.RunSeconds(2.0);
+    EXPECT_TRUE(ball->mTrail->emitting);
+    EXPECT_GT(ball->mTrail->points().size(), 2u);
+    Info()->OnSuccessUpLayout();
+    EXPECT_FALSE(ball->mTrail->emitting);
+    EXPECT_TRUE(ball->mTrail->points().empty()) << "no streak to the new board's path";
+    game.RunSeconds(0.15);
+    EXPECT_TRUE(ball->mTrail->emitting);
+
+    Info()->SetHeroCompletionTimes(1, 3);
+    Info()->EnterDeputyGamePlay();
+    Info()->CreateDeputyHeroes();
+    ASSERT_FALSE(View()->mDeputyHeroes.empty());
+    game.RunSeconds(0.5);
+    for (Hero* dropped : View()->mDeputyHeroes) {
+        EXPECT_FALSE(dropped->mTrail->emitting);
+        EXPECT_TRUE(dropped->mTrail->points().empty());
+    }
 }
 
 TEST_F(WorldTest, LayoutUpgradeClearsTheOldBoardAtTheEndOfTheFrame) {
