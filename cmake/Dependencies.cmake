@@ -32,3 +32,5 @@ find_package(SDL2_mixer CONFIG REQUIRED)
 find_package(OpenGL REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+# The developer overlay of debug runs.
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)

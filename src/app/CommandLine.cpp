@@ -88,6 +88,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             }
         } else if (a == "--data-dir") {
             if (TakeValue(args, i, value, r.error)) o.dataDir = value;
+        } else if (ParseDebugOption(args, i, o, r.error)) {
         } else {
             r.error = "unknown option '" + a + "'";
         }
@@ -117,7 +118,13 @@ std::string UsageText() {
            "  --screenshot FILE write the last frame as a PNG when the run ends\n"
            "  --mute            no sound\n"
            "  --autoplay        let a simple built-in player play; prints one line per game\n"
-           "                    minute (t=... fac=... coins=...) and a summary at the end\n";
+           "                    minute (t=... fac=... coins=...) and a summary at the end\n"
+           "\n"
+           "Development:\n"
+           "  --debug           the debug menu overlay and its hot keys (also KILN_DEBUG=1)\n"
+           "  --debug-command L run the debug command labelled L once the game is ready\n"
+           "                    (repeatable; implies --debug)\n"
+           "  --ad-test-panel   a panel of buttons that call every ad of the platform layer\n";
 }
 
 }  // namespace kiln_app

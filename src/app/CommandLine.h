@@ -32,6 +32,12 @@ struct Options {
     bool mute = false;
     /// Let the built-in player play (see AutoPlayer); prints a line per game minute.
     bool autoplay = false;
+    /// Development run: the debug menu overlay and its hot keys (also KILN_DEBUG=1).
+    bool debug = false;
+    /// Debug commands to run by label once the game is ready, in order.
+    std::vector<std::string> debugCommands;
+    /// Opens the ad test panel over the game (a window run).
+    bool adTestPanel = false;
 };
 
 struct ParseResult {
@@ -41,6 +47,8 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+/// Takes args[i] when it is a development option (moving i past its value); false otherwise.
+bool ParseDebugOption(const std::vector<std::string>& args, std::size_t& i, Options& o, std::string& error);
 std::string UsageText();
 
 }  // namespace kiln_app

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/AutoPlayer.h"
+#include "app/DevelopmentTools.h"
 #include "app/SaveDump.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioDevice.h"
@@ -139,6 +140,7 @@ int RunGame(const Options& options) {
     // The window's events reach the input before the UI reads it at the start of the next frame.
     desktop->window().SetEventSink([](const SDL_Event& event) { engine::Input::HandleSdlEvent(event); });
     engine::UiSystem::Install(engine);
+    InstallDevelopmentTools(engine, *desktop, options);
     desktop->renderer().SetUiDrawList(&engine::UiSystem::Instance().DrawList());
     if (player) engine.AddStageHook(engine::FrameStage::Tweens, [&player] { player->Update(); });
     // A player at the window taps and drags with the real pointer (the autoplay uses its own).

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,15 +33,21 @@ public:
     /// Default path of a record class: "refdata/" + its name without "Ref", in lower case.
     static std::string DefaultPath(const std::string& className);
 
-    /// A routine that loads T's table from `filePath` (or T's default path) and ends once no
-    /// table load is pending. A table that cannot be read is reported and recorded in Failures()
-    /// and never keeps start-up waiting.
-    template <class T>
-    static engine::Routine Co_LoadGeneric(std::optional<std::string> filePath = std::nullopt);
+    /// A routine that loads a table into `_table` (a record class's cacheMap) from `filePath` (or
+    /// the record class's default path) and ends once no table load is pending. A table that
+    /// cannot be read is reported and recorded in Failures() and never keeps start-up waiting.
+    template <class TKey, class TValue>
+    static engine::Routine Co_LoadGeneric(std::map<TKey, std::shared_ptr<TValue>>& _table,
+                                          std::optional<std::string> filePath = std::nullopt);
 
-    /// Loads T's table at once (outside a routine); false when it failed.
+    /// Loads a table at once (outside a routine); false when it failed.
+    template <class TKey, class TValue>
+    static bool LoadNow(std::map<TKey, std::shared_ptr<TValue>>& _table, const std::string& filePath);
+    /// The same into T's own cache.
     template <class T>
-    static bool LoadNow(const std::string& filePath);
+    static bool LoadNow(const std::string& filePath) {
+        return LoadNow(T::cacheMap, filePath);
+    }
 
     static const std::vector<TableLoadFailure>& Failures() { return sFailures; }
     static bool Failed(const std::string& path);
@@ -50,8 +58,8 @@ private:
     static inline std::vector<TableLoadFailure> sFailures;
 };
 
-template <class T>
-bool BaseRefDataMgr::LoadNow(const std::string& path) {
+template <class TKey, class TValue>
+bool BaseRefDataMgr::LoadNow(std::map<TKey, std::shared_ptr<TValue>>& _table, const std::string& path) {
     bool ok = true;
     Load_RefData(path, [&](const std::optional<std::string>& text) {
         if (!text) {
@@ -66,7 +74,7 @@ bool BaseRefDataMgr::LoadNow(const std::string& path) {
             return;
         }
         RefBase::sLoadAbort.clear();
-        if (!LoadByTable<T>(table)) {
+        if (!D2TableMgr::LoadByTable(_table, table)) {
             Report(path, RefBase::sLoadAbort);
             RefBase::sLoadAbort.clear();
             ok = false;
@@ -75,11 +83,12 @@ bool BaseRefDataMgr::LoadNow(const std::string& path) {
     return ok;
 }
 
-template <class T>
-engine::Routine BaseRefDataMgr::Co_LoadGeneric(std::optional<std::string> filePath) {
+template <class TKey, class TValue>
+engine::Routine BaseRefDataMgr::Co_LoadGeneric(std::map<TKey, std::shared_ptr<TValue>>& _table,
+                                               std::optional<std::string> filePath) {
     ++pendings;
-    const std::string path = filePath ? *filePath : DefaultPath(engine::SimpleTypeName<T>());
-    LoadNow<T>(path);
+    const std::string path = filePath ? *filePath : DefaultPath(engine::SimpleTypeName<TValue>());
+    LoadNow(_table, path);
     // Lowered also on failure: a broken table must not hold start-up on the loading screen.
     --pendings;
     co_await engine::WaitUntil{[] { return pendings < 1; }};

@@ -4,17 +4,15 @@
 #include <climits>
 #include <utility>
 
+#include "data/AdSeams.h"
+#include "data/ViewSeams.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/render/Screen.h"
 #include "framework/messages/EventManager.h"
 #include "framework/messages/Send.h"
-#include "meta/AdSeams.h"
 #include "platform/PlatformManager.h"
-#include "ui/MsgTipWindow.h"
-#include "ui/WindowMgr.h"
-#include "world/CameraMgr.h"
 
 namespace Kiln {
 
@@ -89,11 +87,10 @@ void DataMgr::UpdateTouchSpeed(float dt) {
     mTouchAcc += dt * Touch_MaxAcc * -3.f;
     if (mTouchAcc < 0.f) mTouchAcc = Touch_MinAcc;
     mTouchAcc = std::clamp(mTouchAcc, Touch_MinAcc, Touch_MaxAcc);
-    const bool inMenus = Brisk::WindowMgr::Instance().OpenCount() >= kWindowsBlockingTaps;
+    const bool inMenus = ViewSeams::OpenWindowCount() >= kWindowsBlockingTaps;
     const float acc = inMenus ? Touch_MinAcc : mTouchAcc;
     mTouchSpeed = std::clamp(mTouchSpeed + acc * dt, 1.f, Touch_MaxSpeed);
-    if (mEnableScaleScene)
-        CameraMgr::Instance()->ScaleScene((mTouchSpeed - 1.f) * 0.1f / Touch_MaxSpeed + 1.f);
+    if (mEnableScaleScene) ViewSeams::ScaleScene((mTouchSpeed - 1.f) * 0.1f / Touch_MaxSpeed + 1.f);
 }
 
 void DataMgr::ClearData() {
@@ -195,12 +192,11 @@ float DataMgr::mBannerHeight() const {
 }
 
 void DataMgr::ShowRewardMsg() {
-    Brisk::MsgTipWindow::ShowTip(AdSeams::IsNoAd() ? Strings.DebugForNoRewardAD : Strings.DebugForRewardAD);
+    ViewSeams::ShowTip(AdSeams::IsNoAd() ? Strings.DebugForNoRewardAD : Strings.DebugForRewardAD);
 }
 
 void DataMgr::ShowIntertitialMsg() {
-    Brisk::MsgTipWindow::ShowTip(AdSeams::IsNoAd() ? Strings.DebugForNoIntertitialAd
-                                                   : Strings.DebugForIntertitialAd);
+    ViewSeams::ShowTip(AdSeams::IsNoAd() ? Strings.DebugForNoIntertitialAd : Strings.DebugForIntertitialAd);
 }
 
 }  // namespace Kiln

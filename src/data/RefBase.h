@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "data/TableParser.h"
@@ -102,26 +103,48 @@ protected:
     std::string ClassName() const override { return engine::SimpleTypeName<T>(); }
 };
 
-/// Fills T's cache from a parsed table; false (with RefBase::sLoadAbort set) when a record
-/// could not be read.
-template <class T>
-bool LoadByTable(const ParsedTable& table) {
+namespace detail {
+template <class TKey>
+TKey ParseKey(const std::string* cell) {
+    if constexpr (std::is_same_v<TKey, std::string>) {
+        return cell ? *cell : std::string();
+    } else if constexpr (std::is_enum_v<TKey>) {
+        auto value = cell ? engine::ParseEnum<TKey>(*cell, true) : std::nullopt;
+        return value ? *value : TKey{};
+    } else {
+        auto value = cell ? engine::text::ParseInt(*cell) : std::nullopt;
+        return value ? static_cast<TKey>(*value) : TKey{};
+    }
+}
+}  // namespace detail
+
+template <class TKey, class TValue>
+bool D2TableMgr::LoadByTable(std::map<TKey, std::shared_ptr<TValue>>& _table, const ParsedTable& tableInfo) {
     int position = 3;
-    for (const TableRecord& record : table.records) {
-        auto ref = std::make_shared<T>();
-        const std::string* keyCell = table.Cell(record, ref->GetFirstKeyName());
-        int key = 0;
-        if (keyCell) {
-            if (auto parsed = engine::text::ParseInt(*keyCell)) key = *parsed;
-        }
-        RecordView view{&table, &record};
-        RefBase::lineValue = &view;
-        ref->LoadByLine(view, position);
-        RefBase::lineValue = nullptr;
-        if (!RefBase::sLoadAbort.empty()) return false;
-        T::Store(key, std::move(ref));
+    for (const TableRecord& record : tableInfo.records) {
+        if (!LoadGenericLineBySelf(_table, RecordView{&tableInfo, &record}, position)) return false;
         ++position;
     }
+    return true;
+}
+
+template <class TKey, class TValue>
+bool D2TableMgr::LoadGenericLineBySelf(std::map<TKey, std::shared_ptr<TValue>>& _table,
+                                       const RecordView& _value, int _line) {
+    auto ref = std::make_shared<TValue>();
+    const TKey key = detail::ParseKey<TKey>(_value.table->Cell(*_value.record, ref->GetFirstKeyName()));
+    RefBase::lineValue = &_value;
+    ref->LoadByLine(_value, _line);
+    RefBase::lineValue = nullptr;
+    if (!RefBase::sLoadAbort.empty()) return false;
+    // The record class's own cache also keeps the load order its look-ups search.
+    if constexpr (std::is_same_v<TKey, int>) {
+        if (&_table == &TValue::cacheMap) {
+            TValue::Store(key, std::move(ref));
+            return true;
+        }
+    }
+    _table[key] = std::move(ref);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,8 @@
 #include <vector>
 
 namespace Kiln {
+
+struct RecordView;
 
 /// One record of a parsed table: the cells of one line, read through the table's header.
 struct TableRecord {
@@ -37,6 +40,19 @@ public:
                                  int contentLine = 3);
     static ParsedTable LoadTableByText(std::string tableName, std::string_view tableText, int fieldLine = 2,
                                        int contentLine = 3);
+
+    // Defined in RefBase.h, beside the records they build.
+
+    /// Fills `_table` from a parsed table, one LoadGenericLineBySelf per record in file order with
+    /// load positions from 3. False when a record could not be read (RefBase::sLoadAbort says why).
+    template <class TKey, class TValue>
+    static bool LoadByTable(std::map<TKey, std::shared_ptr<TValue>>& _table, const ParsedTable& tableInfo);
+    /// Builds one record from `_value` and stores it under its key column's value (int keys parse
+    /// as decimal, 0 when they do not; enumeration keys by member name, case ignored); a later
+    /// record with the same key replaces the earlier one. False, storing nothing, when it failed.
+    template <class TKey, class TValue>
+    static bool LoadGenericLineBySelf(std::map<TKey, std::shared_ptr<TValue>>& _table,
+                                      const RecordView& _value, int _line);
 };
 
 }  // namespace Kiln

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "launch/GameLaunch.h"
+#include "data/LaunchTuning.h"
 
 namespace Kiln {
 
@@ -26,14 +26,14 @@ struct EconomyTuning {
     }
 
     /// Copies the launch's authored values; called by the launch before FactoryDataMgr is created.
-    static void FromLaunch(const GameLaunch& launch) {
+    static void FromLaunch(const LaunchTuning& launch) {
         EconomyTuning& tuning = Current();
         tuning.mBaseFacUnlockCost = launch.mBaseFacUnlockCost;
         tuning.mDefaultLayoutLevel = launch.mDefaultLayoutLevel;
         tuning.mHeroMaxLevelRelateType = launch.mHeroMaxLevelRelateType;
         tuning.mHeroSummonLevelRelateType = launch.mHeroSummonLevelRelateType;
         tuning.mHeroSummonLevelRelateVal = launch.mHeroSummonLevelRelateVal;
-        tuning.mProjectShortName = launch.mProjectShortName;
+        tuning.mProjectShortName = launch.ProjectShortName();
     }
 
     /// `path` under the project folder, as the launch's ProjectResPath gives it.

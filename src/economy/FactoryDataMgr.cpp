@@ -4,15 +4,15 @@
 #include <limits>
 
 #include "data/DataMgr.h"
+#include "data/ViewSeams.h"
 #include "data/refs/RefFactory.h"
 #include "economy/CoinMgr.h"
 #include "economy/EconomyFormulas.h"
 #include "economy/EconomyTuning.h"
+#include "economy/MetaSeams.h"
 #include "engine/core/Log.h"
 #include "framework/messages/EventManager.h"
 #include "framework/messages/Send.h"
-#include "meta/MetaSeams.h"
-#include "ui/MsgTipWindow.h"
 
 namespace Kiln {
 
@@ -138,7 +138,7 @@ CheckResult FactoryDataMgr::CanUnlockFrom(int facID, CoinBean* payer) {
 
 bool FactoryDataMgr::TryUnlockFrom(int facID, CoinBean* payer) {
     if (!CanUnlockFrom(facID, payer).mSuccess) {
-        Brisk::MsgTipWindow::ShowTip(DataMgr::Instance()->Strings.CheckFailed);
+        ViewSeams::ShowTip(DataMgr::Instance()->Strings.CheckFailed);
         return false;
     }
     payer->AddCoin(-UnlockCost(facID));

@@ -3,16 +3,16 @@
 #include <limits>
 
 #include "data/DataMgr.h"
+#include "data/ViewSeams.h"
 #include "economy/CoinMgr.h"
 #include "economy/EconomyFormulas.h"
 #include "economy/EconomyTuning.h"
 #include "economy/FactorySceneValues.h"
+#include "economy/MetaSeams.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "framework/messages/EventManager.h"
 #include "framework/messages/KilnEvents.h"
-#include "meta/MetaSeams.h"
-#include "ui/MsgTipWindow.h"
 
 namespace Kiln {
 
@@ -93,7 +93,7 @@ CheckResult FactoryInfo::CanUpLayout() const {
 void FactoryInfo::UpLayout() {
     engine::Log::Info("调用UpLayout");
     if (!CanUpLayout().mSuccess) {
-        Brisk::MsgTipWindow::ShowTip(DataMgr::Instance()->Strings.CheckFailed);
+        ViewSeams::ShowTip(DataMgr::Instance()->Strings.CheckFailed);
         return;
     }
     CoinMgr::Instance()->AddCoin(-UpLayoutCost());
@@ -104,7 +104,7 @@ void FactoryInfo::OnSuccessUpLayout() {
     // A watched video lands here seconds after the offer: the board may be at its top by now.
     if (!CanADUpLayout().mSuccess) {
         engine::Log::Warning("OnSuccessUpLayout no longer possible");
-        Brisk::MsgTipWindow::ShowTip(DataMgr::Instance()->Strings.CheckFailed);
+        ViewSeams::ShowTip(DataMgr::Instance()->Strings.CheckFailed);
         return;
     }
     mUpLayouTime = engine::Time::GameTime();
@@ -149,7 +149,7 @@ CheckResult FactoryInfo::CanAddPin() const {
 
 void FactoryInfo::AddPin() {
     if (!CanAddPin().mSuccess) {
-        Brisk::MsgTipWindow::ShowTip(DataMgr::Instance()->Strings.NoEnoughtGold);
+        ViewSeams::ShowTip(DataMgr::Instance()->Strings.NoEnoughtGold);
         return;
     }
     CoinMgr::Instance()->AddCoin(-mAddPinCost());
@@ -159,7 +159,7 @@ void FactoryInfo::AddPin() {
 void FactoryInfo::OnSuccessAddPin() {
     if (!CanADAddPin().mSuccess) {
         engine::Log::Warning("OnSuccessAddPin no longer possible");
-        Brisk::MsgTipWindow::ShowTip(DataMgr::Instance()->Strings.CheckFailed);
+        ViewSeams::ShowTip(DataMgr::Instance()->Strings.CheckFailed);
         return;
     }
     mKeyLayoutPinNum.SetVal(mCurPinNum() + 1);

@@ -2,8 +2,8 @@
 #include <numeric>
 
 #include "economy/FactoryInfo.h"
+#include "economy/MetaSeams.h"
 #include "framework/util/Util.h"
-#include "meta/MetaSeams.h"
 
 namespace Kiln {
 

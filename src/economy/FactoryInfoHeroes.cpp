@@ -3,15 +3,15 @@
 #include <map>
 
 #include "data/DataMgr.h"
+#include "data/ViewSeams.h"
 #include "data/refs/RefHero.h"
 #include "economy/CoinMgr.h"
 #include "economy/EconomyFormulas.h"
 #include "economy/EconomyTuning.h"
 #include "economy/FactoryInfo.h"
+#include "economy/MetaSeams.h"
 #include "engine/core/Log.h"
 #include "framework/messages/EventManager.h"
-#include "meta/MetaSeams.h"
-#include "ui/MsgTipWindow.h"
 
 namespace Kiln {
 
@@ -21,7 +21,7 @@ constexpr int kRateSummonCount = 10;
 constexpr int kSummonTimesPerLevel = 128;
 
 void ShowCheckFailed() {
-    Brisk::MsgTipWindow::ShowTip(DataMgr::Instance()->Strings.CheckFailed);
+    ViewSeams::ShowTip(DataMgr::Instance()->Strings.CheckFailed);
 }
 }  // namespace
 

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "data/DataMgr.h"
+#include "economy/MetaSeams.h"
 #include "economy/OfflineIncome.h"
 #include "engine/core/Log.h"
 #include "framework/messages/Simulation.h"
 #include "framework/util/Util.h"
-#include "ui/OfflineWindow.h"
 
 namespace Kiln {
 
@@ -62,7 +62,7 @@ void OfflineMgr::OnOfflineSecondsLogic(std::int64_t secs) {
         const DataMgr* data = DataMgr::Instance();
         const double multi = static_cast<double>(data->OfflineRewardDefaultMulti);
         income->AddCoin(income->IncomeBasePerSec() * static_cast<double>(s) * multi);
-        if (s > data->OfflineRewardMinSeconds) OfflineWindow::OpenWindow(s);
+        if (s > data->OfflineRewardMinSeconds) MetaSeams::OpenOfflineWindow(s);
     };
 }
 

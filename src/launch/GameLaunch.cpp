@@ -12,6 +12,7 @@
 #include "economy/OfflineMgr.h"
 #include "economy/PlayTimeMgr.h"
 #include "engine/core/Application.h"
+#include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
 #include "ui/UiWindowComponents.h"
 #include "ui/WindowMgr.h"
@@ -28,6 +29,8 @@ constexpr int kTargetFrameRate = 120;
 
 GameLaunch::GameLaunch() {
     mProjectShortName = "Kiln";
+    // Asking for the tuning must not create a launch: tools run the world without one.
+    LaunchTuning::sLaunched = []() -> LaunchTuning* { return HasInstance() ? Instance() : nullptr; };
 }
 
 void GameLaunch::OnPreInit() {
@@ -38,13 +41,13 @@ void GameLaunch::OnPreInit() {
     RegisterWorldComponents();
     RegisterUiWindowComponents();
     engine::Application::SetTargetFrameRate(kTargetFrameRate);
-    // The main light arrives with the renderer; its start rotation is kept here for resets.
+    if (mMainLight) mInitMainLightRotation = mMainLight->transform().eulerAngles();
 }
 
 void GameLaunch::OnProcessRefDatas(std::vector<engine::Routine>& coList) {
-    coList.push_back(BaseRefDataMgr::Co_LoadGeneric<RefFactory>(ProjectResPath("Refdata/Factory")));
-    coList.push_back(BaseRefDataMgr::Co_LoadGeneric<RefHero>(ProjectResPath("Refdata/Hero")));
-    coList.push_back(BaseRefDataMgr::Co_LoadGeneric<RefLayout>(ProjectResPath("Refdata/Layout")));
+    coList.push_back(BaseRefDataMgr::Co_LoadGeneric(RefFactory::cacheMap, ProjectResPath("Refdata/Factory")));
+    coList.push_back(BaseRefDataMgr::Co_LoadGeneric(RefHero::cacheMap, ProjectResPath("Refdata/Hero")));
+    coList.push_back(BaseRefDataMgr::Co_LoadGeneric(RefLayout::cacheMap, ProjectResPath("Refdata/Layout")));
 }
 
 void GameLaunch::ReleaseManagers() {
@@ -87,6 +90,7 @@ void GameLaunch::OnInitLogic() {
     auto* view = gameObject().GetComponent<GameViewMgr>();
     if (!view) view = gameObject().AddComponent<GameViewMgr>();
     view->Init();
+    RegisterDebugCommands();
 }
 
 void GameLaunch::OnLogicUpdate() {

@@ -66,6 +66,8 @@ protected:
     engine::Routine ClientRoutine();
     engine::Routine TableRoutine();
     void InitLogic();
+    /// The framework's debug commands (clear, income, coins, flying rewards, rating, frame rate).
+    void InitBaseCommands();
     void CheckVersion();
     /// Stops the game with `message` (logged as an error).
     void Fail(const std::string& message);

@@ -22,6 +22,7 @@
 #include "framework/pool/ObjectPool.h"
 #include "launch/Launch.h"
 #include "platform/PlatformManager.h"
+#include "ui/InstallViewSeams.h"
 #include "ui/SmallWindowComponents.h"
 #include "ui/UIRootTwoD.h"
 #include "ui/WindowMgr.h"
@@ -87,16 +88,16 @@ engine::Routine LaunchBase::TableRoutine() {
     using namespace Kiln;
     engine::Log::Info("RefDataMgr Init Start!!!");
     std::vector<engine::Routine> coList;
-    if (mEnableUpgrade) coList.push_back(BaseRefDataMgr::Co_LoadGeneric<RefUpgrade>());
+    if (mEnableUpgrade) coList.push_back(BaseRefDataMgr::Co_LoadGeneric(RefUpgrade::cacheMap));
     if (mEnableTip) {
-        coList.push_back(BaseRefDataMgr::Co_LoadGeneric<RefTipGift>());
-        coList.push_back(BaseRefDataMgr::Co_LoadGeneric<RefTipGuide>());
-        coList.push_back(BaseRefDataMgr::Co_LoadGeneric<RefTipNew>());
+        coList.push_back(BaseRefDataMgr::Co_LoadGeneric(RefTipGift::cacheMap));
+        coList.push_back(BaseRefDataMgr::Co_LoadGeneric(RefTipGuide::cacheMap));
+        coList.push_back(BaseRefDataMgr::Co_LoadGeneric(RefTipNew::cacheMap));
     }
-    if (mEnableMission) coList.push_back(BaseRefDataMgr::Co_LoadGeneric<RefMission>());
-    if (mEnableAchievement) coList.push_back(BaseRefDataMgr::Co_LoadGeneric<RefAchievement>());
-    if (mEnableShop) coList.push_back(BaseRefDataMgr::Co_LoadGeneric<RefShop>());
-    if (mEnableSpin) coList.push_back(BaseRefDataMgr::Co_LoadGeneric<RefSpin>());
+    if (mEnableMission) coList.push_back(BaseRefDataMgr::Co_LoadGeneric(RefMission::cacheMap));
+    if (mEnableAchievement) coList.push_back(BaseRefDataMgr::Co_LoadGeneric(RefAchievement::cacheMap));
+    if (mEnableShop) coList.push_back(BaseRefDataMgr::Co_LoadGeneric(RefShop::cacheMap));
+    if (mEnableSpin) coList.push_back(BaseRefDataMgr::Co_LoadGeneric(RefSpin::cacheMap));
     OnProcessRefDatas(coList);
     for (auto& routine : coList)
         co_await engine::WaitRoutine{CoDelegator::StartRoutine(std::move(routine))};
@@ -107,6 +108,7 @@ engine::Routine LaunchBase::TableRoutine() {
 void LaunchBase::InitLogic() {
     using namespace Kiln;
     if (mEnableMoreAd) mEnableFlashTxt = true;
+    InstallViewSeams();
     WindowMgr::Instance().mUIPath = ProjectResPath("UI");
     ObjectPool::Instance().Init();
     CameraMgr::Instance()->Init();
@@ -131,7 +133,7 @@ void LaunchBase::InitLogic() {
         WindowMgr::Instance().OpenWindow("FlashTxtWindow");
     }
     OnInitLogic();
-    SkipManager("DebugMgr");
+    InitBaseCommands();
     if (mEnableOffline) OfflineMgr::Instance()->OnPause(false);
     DataMgr::Instance()->Ready();
     WindowMgr::Instance().CloseWindow("LoadingWindow");

@@ -1,47 +1,121 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/math/Math.h"
 #include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+#include "platform/AdCallback.h"
+#include "platform/AdapterBase.h"
+
+namespace engine {
+class Canvas;
+class GameObject;
+}  // namespace engine
 
 namespace Brisk {
 
-/// Ad outcome callback: code 0 rewarded, 1 closed early, 2 failed; and a message text.
-using AdCallback = std::function<void(int code, const std::string& message)>;
+class VideoBox;
 
-/// The platform layer's privacy gate and ad entry points. Until the ad network lands every ad
-/// request answers "failed" (code 2) on the next frame, unless a test scripts another outcome;
-/// the privacy gate is real: it waits for "agreeUserAgreement" = 1.
-class PlatformManager {
+/// The one object through which the game talks to the phone platform: the ad network (through
+/// its adapter), the remote configuration, vibration, the exit dialog and the privacy gate. It
+/// also runs the ad strategy engine: every ad scene ("home", "func_open", ...) maps to an ordered
+/// list of ad kinds from the remote configuration, shown one after the other, plus timed and
+/// click-count ads.
+class PlatformManager : public engine::Component {
 public:
     static PlatformManager& Instance();
+    /// Drops the instance (tests, restart); the next Instance() makes a fresh one.
+    static void ResetInstance();
 
-    /// True once the player accepted the privacy terms (saved as "agreeUserAgreement" = 1).
-    bool IsAgreed() const;
-    /// Records the player's answer to the privacy prompt; a refusal asks the game to quit.
-    void Answer(bool agreed);
-    /// Shows the first-start privacy prompt when the player has not agreed yet.
+    std::unique_ptr<AdapterBase> adapter;
+    /// Overlay canvas (above every game canvas): parent of every dialog this manager shows.
+    engine::Canvas* canvas = nullptr;
+    std::int64_t _nearestVibrateTimestampMillisecond = 0;
+    std::int64_t customAdLastTime = 0;
+    int customAdInterval = 1;
+    bool openBanner = false;
+    bool running = false;
+    float time = 0.f;
+    /// Insertion order matters (timed ads fire in it), hence vectors of pairs.
+    std::vector<std::pair<int, std::string>> intervalDict;
+    int clickTimes = 0;
+    std::vector<std::pair<int, std::string>> clickDict;
+    std::vector<VideoBox*> boxList;
+    int currentBox = 0;
+    engine::GameObject* logGo = nullptr;
+    std::vector<std::string> logList;
+    int videoCount = 0;
+
+    // Privacy gate and start-up.
     void showFirstStartTip();
-    /// Ends once the player agreed (the ad network would be started here).
+    void showFirstStartTip(engine::Canvas*) { showFirstStartTip(); }
     engine::Routine waitAgreement();
+    engine::Routine initSDK();
+    engine::Routine showHomeAd();
+    void ShowPrivacyPolicy();
+    void ShowUserAgreement();
+    void agreeAgreement();
 
-    /// How the desktop asks the privacy question: returns the player's answer, or none when it
-    /// cannot ask (the gate then keeps waiting). Set by the app; empty means "cannot ask".
-    std::function<std::optional<bool>(const std::string& promptText)> mPrivacyPrompt;
+    void showTip(const std::string& msg);
+    void openLogView();
+
+    // Strategies.
+    void showAd(const std::string& scene, std::function<void()> success,
+                std::function<void(const std::string&)> fail);
+    void showAd(const std::string& scene, const std::vector<std::string>& adList,
+                std::function<void()> success, std::function<void(const std::string&)> fail);
 
     void showVideo(AdCallback callback);
-    void showAd(const std::string& sceneName, AdCallback onSuccess, AdCallback onFail);
-    void showBanner(bool top);
+    void showBanner(bool force);
     void hideBanner();
+    bool isBannerOpened();
+    void showInterstitialAd(AdCallback callback);
+    /// pos and size in screen pixels.
+    void showCustomAd(engine::Vec3 pos, engine::Vec2 size, AdCallback callback);
+    void addClickTimes();
     void vibrateShort();
+
+    // Forwarders to the adapter.
+    void share(std::function<void(bool)> cb, const std::string& param) {
+        adapter->share(std::move(cb), param);
+    }
+    bool hadShareAbility() { return adapter->hadShareAbility(); }
+    void tryShortcutIndesktop(std::function<void(bool)> cb) { adapter->tryShortcutIndesktop(std::move(cb)); }
+    void trackEvent(const std::string& key, const std::string& param) { adapter->trackEvent(key, param); }
+    bool hadRecordAbility() { return adapter->hadRecordAbility(); }
+    void startRecord() { adapter->startRecord(); }
+    void endRecord() { adapter->endRecord(); }
+    bool isRecording() { return adapter->isRecording(); }
+    void shareRecordVideo(std::function<void(bool)> cb) { adapter->shareRecordVideo(std::move(cb)); }
+    bool needPrivacyAgreement() { return adapter->needPrivacyAgreement(); }
+    void exitGame() { adapter->exitGame(); }
+    void triggerGC() { adapter->triggerGC(); }
+    void login(std::function<void(bool)> cb) { adapter->login(std::move(cb)); }
+    void showKeyboard(int inputType) { adapter->showKeyboard(inputType); }
+    void hideKeyboard() { adapter->hideKeyboard(); }
+    void pause();
+    void resume();
+
+    // Desktop additions.
+    /// True once the player accepted the privacy terms (saved as "agreeUserAgreement" = 1).
+    bool IsAgreed() const;
+    /// How a headless run asks the privacy question on a terminal: the player's answer, or none
+    /// when it cannot ask (the gate then keeps waiting). Empty means "cannot ask".
+    std::function<std::optional<bool>(const std::string& promptText)> mPrivacyPrompt;
+    static const char* PrivacyPromptText();
+    /// Records a terminal answer: agreeing stores the agreement, refusing asks the game to quit.
+    void Answer(bool agreed);
 
     /// Scripted outcome of the next rewarded videos (tests); unset gives "failed".
     std::optional<int> mScriptedVideoCode;
     int VideoRequests() const { return mVideoRequests; }
-
-    static const char* PrivacyPromptText();
 
 private:
     int mVideoRequests = 0;

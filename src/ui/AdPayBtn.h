@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/AdSeams.h"
 #include "data/CheckResult.h"
 #include "data/DataMgr.h"
 #include "engine/assets/FieldReader.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "framework/util/Util.h"
-#include "meta/AdSeams.h"
 #include "ui/RewardAdRequest.h"
 
 namespace Kiln {

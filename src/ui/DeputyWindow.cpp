@@ -2,12 +2,12 @@
 
 #include <any>
 
+#include "data/AdSeams.h"
 #include "data/DataMgr.h"
 #include "economy/CoinMgr.h"
 #include "economy/FactoryDataMgr.h"
 #include "economy/FactoryInfo.h"
 #include "engine/assets/FieldReader.h"
-#include "engine/io/TextFormat.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,8 +15,6 @@
 #include "framework/messages/CurrencyType.h"
 #include "framework/messages/Send.h"
 #include "framework/util/Util.h"
-#include "launch/GameLaunch.h"
-#include "meta/AdSeams.h"
 #include "ui/MainWindow.h"
 #include "ui/RewardAdRequest.h"
 #include "ui/TermBinding.h"
@@ -33,10 +31,6 @@ FactoryInfo* CurFactoryInfo() {
 
 void SetShown(engine::Component* c, bool shown) {
     if (c && c->gameObject().activeSelf() != shown) c->gameObject().SetActive(shown);
-}
-
-void SetText(engine::Text* text, const std::string& value) {
-    if (text) text->SetText(value);
 }
 }  // namespace
 
@@ -109,7 +103,7 @@ void DeputyWindow::LogicUpdate() {
         mCoinTxt->SetText(
             Brisk::Util::ShortStr(CoinMgr::Instance()->mCoin(), DataMgr::Instance()->mShowDecimal));
     if (const FactoryInfo* factory = CurFactoryInfo())
-        SetText(txtHeroNum, HeroNumText(factory->GetHeroCompletionTimes()));
+        Brisk::Util::SetText(txtHeroNum, HeroNumText(factory->GetHeroCompletionTimes()));
     RefreshBtnMax();
 }
 
@@ -131,8 +125,8 @@ void DeputyWindow::RefreshBtnMax() {
     SetShown(txtHeroNumArrow, canGrow);
     if (!canGrow) return;
     const float size = factory->mMaxHeroNumPerRound();
-    SetText(txtCurMaxHeroNum, engine::text::FloatToString(size));
-    SetText(txtNextMaxHeroNum, engine::text::FloatToString(size + factory->mAddMaxHeroNumPerUpgrade));
+    Brisk::Util::SetText(txtCurMaxHeroNum, size);
+    Brisk::Util::SetText(txtNextMaxHeroNum, size + factory->mAddMaxHeroNumPerUpgrade);
 }
 
 void DeputyWindow::OnRun() {
@@ -167,7 +161,7 @@ void DeputyWindow::OnEnterMain() {
 }
 
 void DeputyWindow::SetControlCaption() {
-    SetText(txtControl, isReadyState ? Terms::Ready() : Terms::Open());
+    Brisk::Util::SetText(txtControl, isReadyState ? Terms::Ready() : Terms::Open());
 }
 
 void DeputyWindow::ShowFlyCoin(const Brisk::BroadcastArgs& args) {
@@ -185,8 +179,7 @@ void DeputyWindow::ShowFlyCoin(const Brisk::BroadcastArgs& args) {
 }
 
 Factory* DeputyWindow::CurFactoryView() {
-    if (!GameLaunch::HasInstance()) return nullptr;
-    auto* views = GameLaunch::Instance()->gameObject().GetComponent<GameViewMgr>();
+    GameViewMgr* views = GameViewMgr::Current();
     return views ? views->mCurFacView : nullptr;
 }
 

@@ -7,7 +7,7 @@
 namespace Kiln {
 
 void LeftBuffView::RefreshView(float leftTime) {
-    if (txtLeftTime) txtLeftTime->SetText(Brisk::Util::GetTimeDesc(leftTime, true));
+    Brisk::Util::SetText(txtLeftTime, Brisk::Util::GetTimeDesc(leftTime, true));
 }
 
 void LeftBuffView::LoadFields(const engine::FieldReader& fields) {

@@ -13,7 +13,7 @@ void LeftTimeBtn::SetLeftTime(float secs) {
         return;
     }
     gameObject().SetActive(true);
-    if (txtLeftTime) txtLeftTime->SetText(Brisk::Util::GetTimeDesc(secs, true));
+    Brisk::Util::SetText(txtLeftTime, Brisk::Util::GetTimeDesc(secs, true));
 }
 
 void LeftTimeBtn::LoadFields(const engine::FieldReader& fields) {

@@ -2,8 +2,10 @@
 
 #include <any>
 
+#include "data/AdSeams.h"
 #include "data/DataMgr.h"
 #include "economy/FactoryDataMgr.h"
+#include "economy/MetaSeams.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -18,8 +20,6 @@
 #include "framework/messages/Send.h"
 #include "framework/messages/UIEvents.h"
 #include "framework/pool/ObjectPool.h"
-#include "meta/AdSeams.h"
-#include "meta/MetaSeams.h"
 #include "ui/CommonBtn.h"
 #include "ui/FxCoinProxy.h"
 #include "ui/LeftTimeBtn.h"

@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <string>
 
+#include "data/AdSeams.h"
 #include "data/DataMgr.h"
 #include "economy/CoinMgr.h"
 #include "economy/FactoryDataMgr.h"
 #include "economy/FactoryMgr.h"
+#include "economy/MetaSeams.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -12,8 +14,6 @@
 #include "engine/ui/Text.h"
 #include "framework/pool/ObjectPool.h"
 #include "framework/util/Util.h"
-#include "meta/AdSeams.h"
-#include "meta/MetaSeams.h"
 #include "ui/CommonBtn.h"
 #include "ui/LeftTimeBtn.h"
 #include "ui/MainBottomView.h"
@@ -71,7 +71,7 @@ void MainWindow::RefreshIncomeStrip() {
             continue;
         }
         SetActive(img, true);
-        if (txt) txt->SetText(Brisk::Util::ShortStr(factory->IncomePerSec(), true) + "/S");
+        Brisk::Util::SetText(txt, Brisk::Util::ShortStr(factory->IncomePerSec(), true) + "/S");
         const bool highlight = base + j == current;
         if (img && img->enabled() != highlight) img->SetEnabled(highlight);
     }

@@ -23,10 +23,10 @@ void NewWorldWindow::InitCtrl() {
 
 void NewWorldWindow::OpenWindow(bool canUnlock, double cost) {
     Brisk::WindowMgr::Instance().OpenWindow<NewWorldWindow>();
-    if (mTextInfo) mTextInfo->SetText(kInfoText);
+    Brisk::Util::SetText(mTextInfo, kInfoText);
     if (mBtnEnter) mBtnEnter->SetInteractable(canUnlock);
     const bool showDecimal = DataMgr::HasInstance() && DataMgr::Instance()->mShowDecimal;
-    if (mTextCost) mTextCost->SetText(Brisk::Util::ShortStr(cost, showDecimal));
+    Brisk::Util::SetText(mTextCost, Brisk::Util::ShortStr(cost, showDecimal));
 }
 
 void NewWorldWindow::InitMsg() {

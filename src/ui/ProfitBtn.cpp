@@ -1,9 +1,9 @@
 #include "ui/ProfitBtn.h"
 
 #include "data/DataMgr.h"
+#include "economy/MetaSeams.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/ui/Text.h"
-#include "meta/MetaSeams.h"
 #include "ui/TzButton.h"
 
 namespace Kiln {

@@ -1,10 +1,10 @@
 #include "ui/RateWindow.h"
 
+#include "economy/MetaSeams.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
-#include "meta/MetaSeams.h"
 #include "ui/TermBinding.h"
 
 namespace Kiln {

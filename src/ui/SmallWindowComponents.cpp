@@ -1,7 +1,7 @@
 #include "ui/SmallWindowComponents.h"
 
+#include "economy/MetaSeams.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "meta/MetaSeams.h"
 #include "ui/DeputyWindow.h"
 #include "ui/FlashTxtWindow.h"
 #include "ui/LanguagesWindow.h"

@@ -8,7 +8,7 @@
 namespace Kiln {
 
 void TopBuffView::RefreshView(float leftTime, float maxTime) {
-    if (txtLeftTime) txtLeftTime->SetText(Brisk::Util::GetTimeDesc(leftTime, true));
+    Brisk::Util::SetText(txtLeftTime, Brisk::Util::GetTimeDesc(leftTime, true));
     if (imgProgress) imgProgress->fillAmount = maxTime > 0.f ? leftTime / maxTime : 0.f;
 }
 

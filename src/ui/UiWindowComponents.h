@@ -12,6 +12,6 @@ void RegisterSmallWindowComponents();
 }  // namespace Kiln
 
 namespace Brisk {
-/// The framework's own types: WindowInfo, TzButton, TouchIgnore.
+/// The framework's own types: WindowInfo, TzButton, TouchIgnore, MockAdsUI.
 void RegisterWindowFrameworkComponents();
 }  // namespace Brisk

@@ -1,5 +1,6 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/UiSystem.h"
+#include "framework/ads/AdsComponents.h"
 #include "ui/TouchIgnore.h"
 #include "ui/TzButton.h"
 #include "ui/UiWindowComponents.h"
@@ -13,6 +14,7 @@ void RegisterWindowFrameworkComponents() {
     engine::ComponentRegistry::Register<WindowInfo>("WindowInfo");
     engine::ComponentRegistry::Register<TzButton>("TzButton");
     engine::ComponentRegistry::Register<TouchIgnore>("TouchIgnore");
+    RegisterAdsComponents();
 }
 
 }  // namespace Brisk

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/LaunchTuning.h"
 #include "data/RefEnums.h"
 #include "economy/FactoryInfo.h"
 #include "engine/core/Log.h"
@@ -14,7 +15,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
-#include "launch/GameLaunch.h"
 #include "world/BackGroundPictures.h"
 #include "world/PointerSource.h"
 
@@ -261,24 +261,23 @@ void CameraMgr::Shake(float secs, float strength) {
 
 CameraFraming CameraMgr::BoardFraming(const FactoryInfo& info) {
     // Without a launch (tools) the launch's own defaults apply.
-    const GameLaunch* launch = GameLaunch::HasInstance() ? GameLaunch::Instance() : nullptr;
-    const int startF = launch ? launch->mLevelOfStartScaleCameraInWorldF : 4;
+    const LaunchTuning& tuning = LaunchTuning::Current();
+    const int startF = tuning.mLevelOfStartScaleCameraInWorldF;
     const int level = info.mLayoutLevel();
     CameraFraming f;
     if (info.mRefFactory->FactoryType == FactoryType::F) {
         const int k = level >= startF ? level - startF + 1 : 0;
-        f.disMul = info.mInitCameraDisMul() + (launch ? launch->mCameraScaleIncrementInWorldF : 0.3f) * k;
-        f.posY = (launch ? launch->mWorldFCameraInitPosY : -2.5f) +
-                 (launch ? launch->mCameraRiseIncrementInWorldF : 1.f) * k;
+        f.disMul = info.mInitCameraDisMul() + tuning.mCameraScaleIncrementInWorldF * k;
+        f.posY = tuning.mWorldFCameraInitPosY + tuning.mCameraRiseIncrementInWorldF * k;
         f.txtScale = info.mInitFlyTxtScale() + info.mTxtScaleIncrement() * k;
-        f.fov = launch ? launch->mWorldFCameraInitFOV : 70.f;
+        f.fov = tuning.mWorldFCameraInitFOV;
         return f;
     }
     const int steps = level - 1;
     f.disMul = info.mInitCameraDisMul() + info.mCameraDisMulIncrement() * steps;
     f.posY = info.mInitCameraTargetPosY() + info.mCameraTargetYIncrement() * steps;
     f.txtScale = info.mInitFlyTxtScale() + info.mTxtScaleIncrement() * steps;
-    f.fov = launch ? launch->mDefaultCameraInitFOV : 35.f;
+    f.fov = tuning.mDefaultCameraInitFOV;
     return f;
 }
 

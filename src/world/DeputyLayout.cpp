@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
+#include "framework/util/Util.h"
 #include "world/Hero.h"
 #include "world/WorldRes.h"
 
@@ -25,7 +26,7 @@ void DeputyLayout::LoadFields(const engine::FieldReader& fields) {
 // The open clip starts from the closed pose, so its first frame shuts the door.
 void DeputyLayout::SetData(Factory* factory) {
     mBaseFactory = factory;
-    if (mDoorAni) mDoorAni->Sample(mOpenAniName, 0.f);
+    Brisk::Util::SeekPos(mDoorAni, mOpenAniName, 0.f);
     ResetBuffArea();
 }
 

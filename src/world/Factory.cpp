@@ -3,19 +3,20 @@
 #include "world/UserDrag.h"
 
 #include "data/DataMgr.h"
+#include "data/LaunchTuning.h"
+#include "data/ViewSeams.h"
 #include "data/refs/RefLayout.h"
 #include "economy/FactoryDataMgr.h"
 #include "economy/FactoryInfo.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
-#include "launch/GameLaunch.h"
-#include "ui/NewWorldWindow.h"
-#include "ui/WindowMgr.h"
+#include "world/CameraMgr.h"
 #include "world/Hero.h"
 #include "world/Layout.h"
 #include "world/MergeAnimProxy.h"
 #include "world/WorldRes.h"
+#include "world/WorldSeams.h"
 
 namespace Kiln {
 
@@ -52,7 +53,7 @@ void Factory::SetData(FactoryInfo* factoryInfo) {
     gameObject().SetActive(true);
     ShowNewWorldWindow();
     ResetCamera();
-    if (!GameLaunch::HasInstance() || GameLaunch::Instance()->mIsFarAwayCameraWhenUpgrade) AdjustCamera();
+    if (LaunchTuning::Current().mIsFarAwayCameraWhenUpgrade) AdjustCamera();
     if (registry) registry->ApplyCoinCarryOver();
     RebuildMergePosList();
     InstallDeputySeams(true);
@@ -64,27 +65,26 @@ void Factory::SetData(FactoryInfo* factoryInfo) {
 void Factory::ShowNewWorldWindow() {
     if (!mFacInfo) return;
     if (mFacInfo->IsUnlock()) {
-        Brisk::WindowMgr::Instance().CloseWindow<NewWorldWindow>();
+        ViewSeams::CloseWindow("NewWorldWindow");
         return;
     }
     FactoryDataMgr* registry = FactoryDataMgr::Instance();
-    NewWorldWindow* window = NewWorldWindow::Instance();
-    if (!registry || !window) return;
+    if (!registry) return;
     const int id = mFacInfo->RefFactoryID();
-    window->OpenWindow(registry->CanUnlock(id).mSuccess, registry->UnlockCost(id));
+    WorldSeams::OpenNewWorldWindow(registry->CanUnlock(id).mSuccess, registry->UnlockCost(id));
 }
 
 void Factory::ResetCamera() {
     mCamera.mBackGroundTex = mBackGroundTex;
     const bool f = FacType() == FactoryType::F;
-    const GameLaunch* launch = GameLaunch::HasInstance() ? GameLaunch::Instance() : nullptr;
-    mCamera.mFieldOfView =
-        f ? (launch ? launch->mWorldFCameraInitFOV : 70.f) : (launch ? launch->mDefaultCameraInitFOV : 35.f);
+    const LaunchTuning& tuning = LaunchTuning::Current();
+    mCamera.mFieldOfView = f ? tuning.mWorldFCameraInitFOV : tuning.mDefaultCameraInitFOV;
 }
 
 void Factory::RebuildMergePosList() {
-    if (!GameLaunch::HasInstance() || !mMergeBallPos) return;
-    std::vector<engine::Vec3>& list = GameLaunch::Instance()->mMergePosList;
+    LaunchTuning* launch = LaunchTuning::Launched();
+    if (!launch || !mMergeBallPos) return;
+    std::vector<engine::Vec3>& list = launch->mMergePosList;
     list.clear();
     for (engine::Transform* child : mMergeBallPos->children())
         list.push_back(child->position());
@@ -92,16 +92,16 @@ void Factory::RebuildMergePosList() {
 
 engine::Vec3 Factory::mMergePos() const {
     const int index = mFacInfo ? mFacInfo->mLayoutLevel() - 1 : 0;
-    if (GameLaunch::HasInstance()) {
-        const auto& list = GameLaunch::Instance()->mMergePosList;
-        if (index >= 0 && index < static_cast<int>(list.size())) return list[static_cast<std::size_t>(index)];
-    }
+    const auto& list = LaunchTuning::Current().mMergePosList;
+    if (index >= 0 && index < static_cast<int>(list.size())) return list[static_cast<std::size_t>(index)];
     if (mMergeBallPos && index >= 0 && index < mMergeBallPos->childCount())
         return mMergeBallPos->GetChild(index)->position();
     return transform().position();
 }
 
+// Without a camera rig (views built bare in tools) the factory's parent stands in.
 engine::Transform* Factory::MergeAnchor() const {
+    if (CameraMgr::HasInstance() && CameraMgr::Instance()->mMergePos) return CameraMgr::Instance()->mMergePos;
     return transform().parent() ? transform().parent() : &transform();
 }
 

@@ -65,7 +65,9 @@ public:
     void RotateFactory(float angle);
     void ResetRotation();
     engine::Vec3 mMergePos() const;
-    /// Where merging balls are parked while they spin (the camera's anchor once it exists).
+    /// Screen pixels (origin bottom-left, z the depth) of the board's path start; 0 without a board.
+    engine::Vec3 ScreenPosOfSplineStart() const;
+    /// Where merging balls are parked while they spin: the camera's merge anchor.
     engine::Transform* MergeAnchor() const;
     FactoryType FacType() const;
     void MoveCameraAfterUpgrade(int level);

@@ -3,16 +3,16 @@
 #include <string>
 
 #include "data/DataMgr.h"
+#include "data/LaunchTuning.h"
+#include "data/ViewSeams.h"
 #include "economy/FactoryInfo.h"
+#include "economy/MetaSeams.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "framework/messages/Send.h"
-#include "launch/GameLaunch.h"
-#include "meta/MetaSeams.h"
-#include "ui/WindowMgr.h"
 #include "world/CameraMgr.h"
 #include "world/DeputyLayout.h"
 #include "world/Factory.h"
@@ -42,9 +42,8 @@ void Factory::InstallDeputySeams(bool install) {
 void Factory::EnterDeputyGamePlay() {
     ClearMainBoard();
     CreateDeputyLayoutView();
-    Brisk::WindowMgr& windows = Brisk::WindowMgr::Instance();
-    windows.OpenWindow(kDeputyWindow);
-    windows.CloseWindow(kMainWindow);
+    ViewSeams::OpenWindow(kDeputyWindow);
+    ViewSeams::CloseWindow(kMainWindow);
     SwitchCameraAngle(false);
     transform().SetLocalRotation(engine::Quat(1.f, 0.f, 0.f, 0.f));
     EnableWorldControls(false);
@@ -87,7 +86,7 @@ void Factory::SwitchCameraAngle(bool isMain) {
 }
 
 void Factory::EnableWorldControls(bool enable) {
-    if (GameLaunch::HasInstance()) GameLaunch::Instance()->mIsEnableDrag = enable;
+    if (LaunchTuning* launch = LaunchTuning::Launched()) launch->mIsEnableDrag = enable;
     if (MetaSeams::sSetFlyEnabled) MetaSeams::sSetFlyEnabled(enable);
 }
 
@@ -216,9 +215,8 @@ void Factory::EnterMainGamePlay() {
     ClearDeputyArea();
     CreateLayoutView(false);
     CreateQueueHeros();
-    Brisk::WindowMgr& windows = Brisk::WindowMgr::Instance();
-    windows.CloseWindow(kDeputyWindow);
-    windows.OpenWindow(kMainWindow);
+    ViewSeams::CloseWindow(kDeputyWindow);
+    ViewSeams::OpenWindow(kMainWindow);
     SwitchCameraAngle(true);
     EnableWorldControls(true);
 }

@@ -1,15 +1,17 @@
 #include <vector>
 
 #include "data/DataMgr.h"
+#include "data/LaunchTuning.h"
 #include "economy/FactoryInfo.h"
 #include "engine/core/Random.h"
+#include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
-#include "launch/GameLaunch.h"
 #include "world/Factory.h"
 
 #include "world/CameraMgr.h"
 #include "world/FxEarnProxy.h"
 #include "world/Hero.h"
+#include "world/Layout.h"
 #include "world/WorldRes.h"
 
 // Earnings texts and the camera values of the factory view.
@@ -73,8 +75,7 @@ void Factory::ClearEarnTexts() {
 
 float Factory::TextScaleFor(int level) const {
     if (!mFacInfo) return 0.f;
-    const GameLaunch* launch = GameLaunch::HasInstance() ? GameLaunch::Instance() : nullptr;
-    const int start = launch ? launch->mLevelOfStartScaleCameraInWorldF : 4;
+    const int start = LaunchTuning::Current().mLevelOfStartScaleCameraInWorldF;
     if (FacType() != FactoryType::F)
         return mFacInfo->mInitFlyTxtScale() + mFacInfo->mTxtScaleIncrement() * (level - 1);
     const int k = level < start ? 0 : level - start + 1;
@@ -84,14 +85,12 @@ float Factory::TextScaleFor(int level) const {
 ViewFraming Factory::FramingFor(int level) const {
     ViewFraming framing = mCamera;
     if (!mFacInfo) return framing;
-    const GameLaunch* launch = GameLaunch::HasInstance() ? GameLaunch::Instance() : nullptr;
+    const LaunchTuning& tuning = LaunchTuning::Current();
     if (FacType() == FactoryType::F) {
-        const int start = launch ? launch->mLevelOfStartScaleCameraInWorldF : 4;
+        const int start = tuning.mLevelOfStartScaleCameraInWorldF;
         const float k = level < start ? 0.f : static_cast<float>(level - start + 1);
-        framing.mCameraDisMul =
-            mFacInfo->mInitCameraDisMul() + (launch ? launch->mCameraScaleIncrementInWorldF : 0.3f) * k;
-        framing.mCameraTargetPosY = (launch ? launch->mWorldFCameraInitPosY : -2.5f) +
-                                    (launch ? launch->mCameraRiseIncrementInWorldF : 1.f) * k;
+        framing.mCameraDisMul = mFacInfo->mInitCameraDisMul() + tuning.mCameraScaleIncrementInWorldF * k;
+        framing.mCameraTargetPosY = tuning.mWorldFCameraInitPosY + tuning.mCameraRiseIncrementInWorldF * k;
         return framing;
     }
     const float steps = static_cast<float>(level - 1);
@@ -116,9 +115,9 @@ void Factory::AdjustCamera() {
 
 void Factory::MoveCameraAfterUpgrade(int level) {
     if (!mFacInfo) return;
-    if (GameLaunch::HasInstance() && !GameLaunch::Instance()->mIsFarAwayCameraWhenUpgrade) return;
-    const int start =
-        GameLaunch::HasInstance() ? GameLaunch::Instance()->mLevelOfStartScaleCameraInWorldF : 4;
+    const LaunchTuning& tuning = LaunchTuning::Current();
+    if (!tuning.mIsFarAwayCameraWhenUpgrade) return;
+    const int start = tuning.mLevelOfStartScaleCameraInWorldF;
     if (FacType() == FactoryType::F && level < start) return;
     mCamera = FramingFor(level);
     mCamera.mAnimatedMove = true;
@@ -136,8 +135,15 @@ void Factory::RotateFactory(float angle) {
     transform().RotateAround(transform().position(), engine::math::kUp, angle);
 }
 
-// The camera and the light reset themselves through the camera rig.
+engine::Vec3 Factory::ScreenPosOfSplineStart() const {
+    if (!mLayout || !mLayout->mSplineStartPos || !CameraMgr::HasInstance()) return engine::Vec3(0.f);
+    return CameraMgr::Instance()->WorldToScreenPoint(mLayout->mSplineStartPos->position());
+}
+
 void Factory::ResetRotation() {
+    if (CameraMgr::HasInstance()) CameraMgr::Instance()->ResetEuler();
+    const LaunchTuning& launch = LaunchTuning::Current();
+    if (launch.mMainLight) launch.mMainLight->transform().SetEulerAngles(launch.mInitMainLightRotation);
     if (mMergeBallPos) mMergeBallPos->SetLocalRotation(engine::Quat(1.f, 0.f, 0.f, 0.f));
 }
 

@@ -1,10 +1,10 @@
 #include <algorithm>
 
+#include "data/LaunchTuning.h"
 #include "economy/FactoryInfo.h"
 #include "economy/HeroInfo.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
-#include "launch/GameLaunch.h"
 #include "world/Factory.h"
 #include "world/Hero.h"
 #include "world/Layout.h"
@@ -101,10 +101,10 @@ void Factory::OnMergeHero(int newHeroID, const std::vector<int>& dels) {
     }
     auto anim = std::make_unique<MergeAnimProxy>(
         balls, nullptr, [this, newHeroID, views](MergeAnimProxy* a) { FinishMerge(a, newHeroID, views); });
-    const GameLaunch* launch = GameLaunch::HasInstance() ? GameLaunch::Instance() : nullptr;
-    anim->mAnimTimeStep1 = launch ? launch->mMergeFlyTime : 0.3f;
-    anim->mAnimTimeStep2 = launch ? launch->mMergeRotationTime : 0.8f;
-    anim->mRotationDis = launch ? launch->mMergeRadius : 1.f;
+    const LaunchTuning& tuning = LaunchTuning::Current();
+    anim->mAnimTimeStep1 = tuning.mMergeFlyTime;
+    anim->mAnimTimeStep2 = tuning.mMergeRotationTime;
+    anim->mRotationDis = tuning.mMergeRadius;
     anim->mTarget = target;
     // The camera looks down +z with x to its right (the rig's authored pose).
     anim->mRotationAxis = engine::math::kForward;

@@ -13,6 +13,7 @@ namespace Kiln {
 void GameViewMgr::Init() {
     if (mInited) return;
     mInited = true;
+    sCurrent = this;
     mStatusToken = DataMgr::Instance()->ActGameStatusChange.Connect(
         [this](const GameStatusData& d) { OnStatusChange(d); });
     Brisk::Send::RegisterMsg(Brisk::SendType::FactoryChange, this, &GameViewMgr::OnFactoryChange);
@@ -41,6 +42,7 @@ void GameViewMgr::Listen(bool listen) {
 }
 
 void GameViewMgr::OnDestroy() {
+    if (sCurrent == this) sCurrent = nullptr;
     if (!mInited) return;
     if (DataMgr::HasInstance()) DataMgr::Instance()->ActGameStatusChange.Disconnect(mStatusToken);
     Brisk::Send::UnregisterMsg(Brisk::SendType::FactoryChange, this, &GameViewMgr::OnFactoryChange);

@@ -23,6 +23,9 @@ public:
     void OnFactoryChange(const Brisk::BroadcastArgs& args);
 
     bool IsInited() const { return mInited; }
+    /// The view manager set up last and not yet destroyed (null before any): the windows reach the
+    /// shown factory through it.
+    static GameViewMgr* Current() { return sCurrent; }
     /// How many times a factory was set up (tools and tests read it).
     int SetUpCount() const { return mSetUpCount; }
 
@@ -44,6 +47,7 @@ private:
     void OnReloadLayout(const LGEventReloadLayout& evt);
     void OnAddPin(const LGEventAddPin& evt);
 
+    static inline GameViewMgr* sCurrent = nullptr;
     bool mInited = false;
     int mSetUpCount = 0;
     engine::Signal<const GameStatusData&>::Token mStatusToken = 0;

@@ -1,7 +1,7 @@
 #include "world/InputPointerSource.h"
 
 #include "engine/input/Input.h"
-#include "engine/ui/EventSystem.h"
+#include "framework/util/Util.h"
 
 namespace Kiln {
 
@@ -18,7 +18,7 @@ engine::Vec2 InputPointerSource::Position() {
     return engine::Input::mousePosition();
 }
 bool InputPointerSource::OverUI() {
-    return engine::EventSystem::Instance().IsPointerOverUI();
+    return Brisk::Util::IsPointerOverUIObject();
 }
 
 }  // namespace Kiln

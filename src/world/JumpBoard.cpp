@@ -1,12 +1,12 @@
 #include "world/JumpBoard.h"
 
+#include "data/LaunchTuning.h"
 #include "engine/render/MeshRenderer.h"
 
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
-#include "launch/GameLaunch.h"
 #include "world/Layout.h"
 #include "world/WorldRes.h"
 
@@ -17,7 +17,7 @@ constexpr float kPressDepth = 0.2f;
 constexpr float kPressHalfTime = 0.05f;
 
 float BoardAngle() {
-    return GameLaunch::HasInstance() ? GameLaunch::Instance()->mBoardAngle : -20.f;
+    return LaunchTuning::Current().mBoardAngle;
 }
 }  // namespace
 

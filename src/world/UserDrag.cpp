@@ -1,12 +1,12 @@
 #include "world/UserDrag.h"
 
 #include "data/DataMgr.h"
+#include "data/LaunchTuning.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Transform.h"
 #include "framework/messages/Send.h"
-#include "launch/GameLaunch.h"
 #include "world/PointerSource.h"
 
 namespace Kiln {
@@ -23,9 +23,8 @@ void UserDrag::SetDragTarget(engine::Transform* target) {
 
 bool UserDrag::CanDrag() const {
     // Asking for the launch must not create one: tools run the world without it.
-    if (!GameLaunch::HasInstance()) return false;
-    const GameLaunch* launch = GameLaunch::Instance();
-    return launch->mIsIninted() && launch->mIsEnableDrag;
+    const LaunchTuning* launch = LaunchTuning::Launched();
+    return launch && launch->IsLaunchReady() && launch->mIsEnableDrag;
 }
 
 void UserDrag::LogicUpdate() {

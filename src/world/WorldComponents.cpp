@@ -4,6 +4,7 @@
 #include "engine/render/RenderComponents.h"
 #include "world/AuthoredAnimation.h"
 #include "world/AuthoredPhysics.h"
+#include "world/CheckPoint.h"
 #include "world/DeputyLayout.h"
 #include "world/Factory.h"
 #include "world/FxEarnProxy.h"
@@ -29,6 +30,7 @@ void RegisterWorldComponents() {
     ComponentRegistry::Register<DeputyLayout>("DeputyLayout");
     ComponentRegistry::Register<AuthoredAnimation>("Animation");
     ComponentRegistry::Register<JumpBoard>("JumpBoard");
+    ComponentRegistry::Register<CheckPoint>("CheckPoint");
     ComponentRegistry::Register<Hero>("Hero");
     ComponentRegistry::Register<FxEarnProxy>("FxEarnProxy");
     ComponentRegistry::Register<Txt3DModule>("Txt3DModule");

@@ -3,8 +3,8 @@
 #include <functional>
 #include <map>
 
+#include "data/LaunchTuning.h"
 #include "framework/pool/ObjectPool.h"
-#include "launch/GameLaunch.h"
 
 namespace Kiln {
 
@@ -17,8 +17,8 @@ struct PathCache {
     std::string project;
     std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> paths;
 
-    void Follow(const GameLaunch* launch) {
-        const std::string_view now = launch ? std::string_view(launch->mProjectShortName) : "";
+    void Follow(const LaunchTuning* launch) {
+        const std::string_view now = launch ? std::string_view(launch->ProjectShortName()) : "";
         if (launched == (launch != nullptr) && project == now) return;
         launched = launch != nullptr;
         project = now;
@@ -26,17 +26,18 @@ struct PathCache {
     }
 };
 
-std::string BuildPath(const GameLaunch* launch, std::string_view folder, std::string_view name) {
-    std::string path;
-    path.append(folder).append("/").append(name);
-    return launch ? launch->ProjectResPath(path) : "Kiln/" + path;
+// As the launch's ProjectResPath builds it; without a launch the game's own folder.
+std::string BuildPath(const LaunchTuning* launch, std::string_view folder, std::string_view name) {
+    std::string path = launch ? launch->ProjectShortName() : "Kiln";
+    path.append("/").append(folder).append("/").append(name);
+    return path;
 }
 
 }  // namespace
 
 const std::string& WorldResPath(std::string_view folder, std::string_view name) {
     static PathCache cache;
-    const GameLaunch* launch = GameLaunch::HasInstance() ? GameLaunch::Instance() : nullptr;
+    const LaunchTuning* launch = LaunchTuning::Launched();
     cache.Follow(launch);
     auto inFolder = cache.paths.find(folder);
     if (inFolder == cache.paths.end())

@@ -6,8 +6,11 @@
 #include <memory>
 #include <vector>
 
+#include "data/AdSeams.h"
 #include "data/DataMgr.h"
 #include "data/Language.h"
+#include "data/ViewSeams.h"
+#include "economy/MetaSeams.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/Time.h"
@@ -16,9 +19,11 @@
 #include "framework/messages/Send.h"
 #include "framework/messages/Simulation.h"
 #include "platform/PlatformManager.h"
+#include "ui/InstallViewSeams.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/WindowMgr.h"
 #include "world/CameraMgr.h"
+#include "world/WorldSeams.h"
 
 namespace Kiln::test {
 
@@ -69,6 +74,7 @@ protected:
 private:
     void StartGame() {
         mEngine = std::make_unique<engine::Engine>();
+        InstallViewSeams();
         mData = DataMgr::Instance();
         mData->Init();
     }
@@ -87,6 +93,10 @@ private:
         Brisk::Simulation::Clear();
         Brisk::WindowMgr::DestroyInstance();
         Brisk::MsgTipWindow::ClearShownTips();
+        MetaSeams::Reset();
+        ViewSeams::Reset();
+        WorldSeams::Reset();
+        AdSeams::Reset();
         Brisk::PlatformManager::Instance().mScriptedVideoCode.reset();
         Language::SetCurrentLanguage("Chinese");
     }

@@ -24,7 +24,7 @@ protected:
     template <class T>
     static bool Load(const std::string& text) {
         RefBase::sLoadAbort.clear();
-        return LoadByTable<T>(D2TableMgr::LoadTableByText("T", text));
+        return D2TableMgr::LoadByTable(T::cacheMap, D2TableMgr::LoadTableByText("T", text));
     }
 };
 
@@ -107,6 +107,44 @@ TEST_F(RefRecordTest, FactoriesAndHeroesWrapPastTheTable) {
     EXPECT_EQ(h->Level, 12);
     EXPECT_EQ(RefHero::GetByKeys(2, 3).get(), RefHero::cacheMap.at(203).get())
         << "an exact match is the row itself";
+}
+
+TEST_F(RefRecordTest, OneRecordIsKeyedByItsKeyColumnInTheTablesKeyType) {
+    engine::LogCapture log;
+    const ParsedTable parsed =
+        D2TableMgr::LoadTableByText("T", "c\nIndex\tPrefabName\tFactoryType\n12\tP12\tA\nb\tPb\tB\n");
+    std::map<int, std::shared_ptr<RefFactory>> byInt;
+    std::map<std::string, std::shared_ptr<RefFactory>> byText;
+    std::map<FactoryType, std::shared_ptr<RefFactory>> byEnum;
+    ASSERT_TRUE(D2TableMgr::LoadByTable(byInt, parsed));
+    ASSERT_TRUE(D2TableMgr::LoadByTable(byText, parsed));
+    ASSERT_TRUE(D2TableMgr::LoadByTable(byEnum, parsed));
+    struct Case {
+        std::shared_ptr<RefFactory> row;
+        const char* prefab;
+        int line;
+    };
+    const Case cases[] = {{byInt[12], "P12", 3},
+                          {byInt[0], "Pb", 4},
+                          {byText["12"], "P12", 3},
+                          {byText["b"], "Pb", 4},
+                          {byEnum[FactoryType::B], "Pb", 4}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.row) << c.prefab;
+        EXPECT_EQ(c.row->PrefabName, c.prefab);
+        EXPECT_EQ(c.row->line, c.line);
+    }
+    EXPECT_EQ(byEnum.size(), 2u) << "\"12\" names no member: the zero key";
+    EXPECT_TRUE(RefFactory::cacheMap.empty() && RefFactory::loadOrder.empty()) << "another table was filled";
+    EXPECT_EQ(RefBase::lineValue, nullptr);
+
+    // Without a key column every record lands on the zero key; the later one wins.
+    std::map<int, std::shared_ptr<RefFactory>> keyless;
+    const ParsedTable noKey = D2TableMgr::LoadTableByText("T", "c\nPrefabName\tFactoryType\nP1\tA\nP2\tB\n");
+    ASSERT_TRUE(D2TableMgr::LoadGenericLineBySelf(keyless, RecordView{&noKey, &noKey.records[0]}, 3));
+    ASSERT_TRUE(D2TableMgr::LoadGenericLineBySelf(keyless, RecordView{&noKey, &noKey.records[1]}, 4));
+    ASSERT_EQ(keyless.size(), 1u);
+    EXPECT_EQ(keyless[0]->PrefabName, "P2");
 }
 
 TEST_F(RefRecordTest, LookupsOfMissingKeysLogAndGiveNone) {

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "data/AdSeams.h"
 #include "data/BaseRefDataMgr.h"
 #include "data/DataMgr.h"
+#include "data/ViewSeams.h"
 #include "data/refs/RefFactory.h"
 #include "data/refs/RefHero.h"
 #include "data/refs/RefLayout.h"
@@ -15,6 +17,7 @@
 #include "economy/EconomyTuning.h"
 #include "economy/FactoryDataMgr.h"
 #include "economy/FactoryMgr.h"
+#include "economy/MetaSeams.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -22,10 +25,11 @@
 #include "engine/io/SettingsStore.h"
 #include "framework/messages/EventManager.h"
 #include "framework/messages/Send.h"
-#include "meta/MetaSeams.h"
+#include "ui/InstallViewSeams.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/WindowMgr.h"
 #include "world/CameraMgr.h"
+#include "world/WorldSeams.h"
 
 namespace Kiln::test {
 
@@ -87,6 +91,7 @@ protected:
 private:
     void StartGame() {
         mEngine = std::make_unique<engine::Engine>();
+        InstallViewSeams();
         mData = DataMgr::Instance();
         mData->Init();
         CoinMgr::Create();
@@ -116,6 +121,9 @@ private:
         Brisk::WindowMgr::DestroyInstance();
         Brisk::MsgTipWindow::ClearShownTips();
         MetaSeams::Reset();
+        ViewSeams::Reset();
+        WorldSeams::Reset();
+        AdSeams::Reset();
         EconomyTuning::Current() = EconomyTuning{};
         BaseRefDataMgr::ResetState();
     }

@@ -31,6 +31,14 @@ public:
                 if (auto* t = dynamic_cast<T*>(c)) return t;
         return nullptr;
     }
+    /// Every existing component of type T, in creation order; inactive ones only when asked.
+    template <class T>
+    void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
+        out.clear();
+        for (Component* c : mComponents)
+            if (c && !c->IsDestroyed() && (includeInactive || c->isActiveAndEnabled()))
+                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    }
     /// Root object by name, or nullptr.
     GameObject* FindRoot(std::string_view name) const;
     const std::vector<Transform*>& roots() const { return mRoots; }

@@ -47,6 +47,19 @@ void Desktop::Draw(const Scene& scene) {
     const glm::ivec2 size = mWindow->DrawableSize();
     if (size.x != Screen::width() || size.y != Screen::height()) Screen::SetSize(size.x, size.y);
     mRenderer->Render(scene, size.x, size.y);
+    if (mOverlay) mOverlay->Draw();
+}
+
+bool Desktop::EnableDevOverlay(DevOverlay::BuildFn build) {
+    auto* sdl = dynamic_cast<SdlWindow*>(mWindow.get());
+    if (IsHeadless() || !sdl) return false;
+    mOverlay = DevOverlay::Create(sdl->Handle(), sdl->Context(), std::move(build));
+    if (!mOverlay) return false;
+    SdlEventSink game = mWindow->EventSink();
+    mWindow->SetEventSink([this, game](const SDL_Event& event) {
+        if (!mOverlay->HandleEvent(event) && game) game(event);
+    });
+    return true;
 }
 
 void Desktop::EndFrame() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render/Renderer.h"
+#include "engine/window/DevOverlay.h"
 #include "engine/window/FramePacer.h"
 #include "engine/window/WindowBackend.h"
 #include "engine/window/WindowConfig.h"
@@ -41,6 +42,10 @@ public:
     bool WriteScreenshot(const std::string& path);
     /// Real seconds since the previous call (0 the first time): the delta for Engine::RunFrame.
     float NextFrameDelta();
+    /// Draws a developer overlay over every frame and hands it the window's events first (an event
+    /// the overlay takes does not reach the game). False in a headless run or without a GL window.
+    bool EnableDevOverlay(DevOverlay::BuildFn build);
+    bool HasDevOverlay() const { return mOverlay != nullptr; }
 
 private:
     void EndFrame();
@@ -48,6 +53,7 @@ private:
     std::unique_ptr<WindowBackend> mWindow;
     std::unique_ptr<Renderer> mRenderer;
     Engine* mEngine = nullptr;
+    std::unique_ptr<DevOverlay> mOverlay;
     FramePacer mPacer;
     double mLastSeconds = -1.0;
     bool mPaced = true;

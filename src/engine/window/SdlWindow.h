@@ -25,6 +25,8 @@ public:
     glm::ivec2 DrawableSize() const override;
     glm::ivec2 WindowSize() const override;
     std::string Describe() const override;
+    SDL_Window* Handle() const { return mWindow; }
+    SDL_GLContext Context() const { return mContext; }
     /// The swap interval in use: -1 adaptive, 1 vsync, 0 none.
     int SwapInterval() const { return mSwapInterval; }
 

@@ -37,6 +37,7 @@ public:
     /// A window point (origin top-left, as SDL reports the mouse) in screen pixels (origin bottom-left).
     Vec2 ToScreenPixels(float x, float y) const;
     void SetEventSink(SdlEventSink sink) { mSink = std::move(sink); }
+    const SdlEventSink& EventSink() const { return mSink; }
 
 protected:
     SdlEventSink mSink;

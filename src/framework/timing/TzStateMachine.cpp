@@ -4,10 +4,10 @@
 
 namespace Brisk {
 
-void TzStateMachine::SetCurrentState(const StateValue& value) {
-    if (state.currentState && state.currentState->Is(value)) return;
+void TzStateMachine::SetCurrentState(StatePtr value) {
+    if (value == state.currentState) return;
     ChangingState();
-    state.currentState = value;
+    state.currentState = std::move(value);
     ConfigureCurrentState();
 }
 
@@ -32,6 +32,7 @@ void TzStateMachine::ConfigureCurrentState() {
 }
 
 TzStateMachine::Callback TzStateMachine::ConfigureDelegate(const std::string& methodRoot, Callback Default) {
+    if (!state.currentState) return Default;  // a state cleared to none has no handlers
     const StateValue& current = *state.currentState;
     auto& lookups = _cache[{current.type, current.value}];
     auto it = lookups.find(methodRoot);

@@ -2,7 +2,7 @@
 
 #include <functional>
 #include <map>
-#include <optional>
+#include <memory>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -17,9 +17,6 @@ struct StateValue {
     std::type_index type = typeid(void);
     int value = 0;
     std::string name;
-
-    /// Same enumeration and same value; the name does not take part.
-    bool Is(const StateValue& other) const { return type == other.type && value == other.value; }
 };
 
 /// A component base that routes per-state behaviour to handlers named after the state:
@@ -29,25 +26,39 @@ struct StateValue {
 class TzStateMachine : public engine::Component {
 public:
     using Callback = std::function<void()>;
+    /// A state is held as an object; identity, not value, decides whether a change is a change.
+    using StatePtr = std::shared_ptr<const StateValue>;
 
     struct State {
         Callback DoSuperUpdate = DoNothing;
         Callback enterState = DoNothing;
         Callback exitState = DoNothing;
-        std::optional<StateValue> currentState;
+        StatePtr currentState;
     };
 
-    const std::optional<StateValue>& currentState() const { return state.currentState; }
-    /// Changes state unless `value` is the state already held: the old state's exit handler runs,
-    /// then the new state's enter handler.
-    void SetCurrentState(const StateValue& value);
+    const StatePtr& currentState() const { return state.currentState; }
+    /// Changes state unless `value` is the very state object already held (an equal value held
+    /// in another object still changes state): the old state's exit handler runs, then the new
+    /// state's enter handler.
+    void SetCurrentState(StatePtr value);
+    /// Each call holds a new state object, so it always changes state; keep the object from
+    /// MakeState and pass it again to leave the state alone.
     template <class E>
     void SetCurrentState(E value) {
         SetCurrentState(MakeState(value));
     }
+    /// A state object of `value`, named as registered.
+    template <class E>
+    StatePtr MakeState(E value) const {
+        StateValue made{std::type_index(typeid(E)), static_cast<int>(value), {}};
+        auto it = mStateNames.find({made.type, made.value});
+        if (it != mStateNames.end()) made.name = it->second;
+        return std::make_shared<const StateValue>(std::move(made));
+    }
     template <class E>
     bool IsInState(E value) const {
-        return state.currentState && state.currentState->Is(MakeState(value));
+        return state.currentState && state.currentState->type == std::type_index(typeid(E)) &&
+               state.currentState->value == static_cast<int>(value);
     }
 
     /// EarlyGlobalSuperUpdate, the state's SuperUpdate handler, LateGlobalSuperUpdate.
@@ -61,7 +72,7 @@ public:
     /// Seconds of game time (scaled) at which the current state was entered.
     float timeEnteredState = 0.f;
     State state;
-    std::optional<StateValue> lastState;
+    StatePtr lastState;
 
 protected:
     /// Names an enumeration value; its handlers are found as "<name>_<root>".
@@ -78,14 +89,6 @@ protected:
 
 private:
     using StateKey = std::pair<std::type_index, int>;
-
-    template <class E>
-    StateValue MakeState(E value) const {
-        StateValue made{std::type_index(typeid(E)), static_cast<int>(value), {}};
-        auto it = mStateNames.find({made.type, made.value});
-        if (it != mStateNames.end()) made.name = it->second;
-        return made;
-    }
 
     void ChangingState();
     void ConfigureCurrentState();

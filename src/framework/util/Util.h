@@ -1,12 +1,27 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <concepts>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/ui/PointerEvent.h"
+
+namespace engine {
+class Animation;
+class Button;
+class EventTrigger;
+class Graphic;
+class Text;
+struct TextureImage;
+}  // namespace engine
 
 namespace Brisk {
 
@@ -59,6 +74,60 @@ public:
     static int RangeWithMax(int min, int max);
     static int SelectMax(int one, int two) { return one > two ? one : two; }
     static int SelectMin(int one, int two) { return one < two ? one : two; }
+
+    // ---- User interface: hit test and one-line control setters (UtilUi.cpp) ----
+    // Every setter does nothing when handed no control, as templates may leave one out.
+
+    /// A UI element on a UI layer (5 or 3) is under the pointer: the tap is not the world's.
+    static bool IsPointerOverUIObject();
+
+    /// `format` with "{0}", "{1}", ... replaced by the arguments ("{{" and "}}" write a brace);
+    /// numbers in the en-US default text form. A placeholder without an argument stays as written;
+    /// without arguments the text is set as it is.
+    template <class... Args>
+    static void SetText(engine::Text* text, std::string_view format, const Args&... args) {
+        if constexpr (sizeof...(Args) == 0)
+            SetPlainText(text, std::string(format));
+        else
+            SetPlainText(text, Format(format, {ArgText(args)...}));
+    }
+    /// A float in its default text form ("1.5", "7").
+    static void SetText(engine::Text* text, float value);
+    /// A date as year-month-day without padding ("2024-3-7").
+    static void SetText(engine::Text* text, std::chrono::year_month_day date);
+    static std::string Format(std::string_view format, std::initializer_list<std::string> args);
+
+    /// Picture or text colour: the alpha alone, or the colour keeping its alpha.
+    static void SetAlpha(engine::Graphic* graphic, float alpha);
+    static void SetRGB(engine::Graphic* graphic, const glm::vec3& rgb);
+    /// The picture of a button (its target graphic's image).
+    static void SetSprite(engine::Button* button, const engine::TextureImage* sprite);
+    /// The colour of a (rich) text, alpha included.
+    static void SetColor(engine::Text* text, const glm::vec4& color);
+
+    using PointerHandler = std::function<void(const engine::PointerEvent&)>;
+    /// Adds a handler for one kind of pointer event; the token removes it again. 0 without a trigger.
+    static std::uint64_t AddListener(engine::EventTrigger* trigger, engine::PointerEventType type,
+                                     PointerHandler handler);
+    static void RemoveListener(engine::EventTrigger* trigger, engine::PointerEventType type,
+                               std::uint64_t token);
+
+    // ---- Animation poses (UtilAnim.cpp) ----
+
+    /// Freezes `animation` in the pose of its default clip (or `animName`) at `pos` seconds; -1 is
+    /// the clip's end. False when the clip does not exist.
+    static bool SeekPos(engine::Animation* animation, float pos);
+    static bool SeekPos(engine::Animation* animation, std::string_view animName, float pos);
+
+private:
+    static void SetPlainText(engine::Text* text, std::string value);
+    static std::string ArgText(std::string_view value) { return std::string(value); }
+    static std::string ArgText(double value);
+    static std::string ArgText(float value);
+    template <std::integral I>
+    static std::string ArgText(I value) {
+        return std::to_string(value);
+    }
 };
 
 }  // namespace Brisk

@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(TzStateMachineTest, WithoutAStateUpdateRunsOnlyTheGlobalHooks) {
-    EXPECT_FALSE(mRunner->currentState().has_value());
+    EXPECT_FALSE(mRunner->currentState());
     mRunner->StateUpdate();
     EXPECT_EQ(mRunner->calls, (Calls{"early", "late"}));
 }
@@ -70,23 +70,32 @@ TEST_F(TzStateMachineTest, LeavingRunsTheOldExitBeforeTheNewEnter) {
     const float changedAt = static_cast<float>(engine::Time::GameTime());
     mRunner->SetCurrentState(Mode::Idle);
     EXPECT_EQ(mRunner->calls, (Calls{"Run enter", "early", "Run update", "late", "Run exit", "Idle enter"}));
-    ASSERT_TRUE(mRunner->lastState.has_value());
+    ASSERT_TRUE(mRunner->lastState);
     EXPECT_EQ(mRunner->lastState->value, static_cast<int>(Mode::Run));
     EXPECT_FLOAT_EQ(mRunner->timeEnteredState, changedAt);
     EXPECT_GT(changedAt, 0.f);
 }
 
-TEST_F(TzStateMachineTest, TheSameValueAgainChangesNothingButAnotherEnumDoes) {
-    mRunner->SetCurrentState(Mode::Run);
+TEST_F(TzStateMachineTest, OnlyTheVeryStateObjectHeldIsNoChange) {
+    const Brisk::TzStateMachine::StatePtr run = mRunner->MakeState(Mode::Run);
+    mRunner->SetCurrentState(run);
     mRunner->lastState.reset();
-    mRunner->SetCurrentState(Mode::Run);
+    mRunner->SetCurrentState(run);
     EXPECT_EQ(mRunner->calls, (Calls{"Run enter"}));
-    EXPECT_FALSE(mRunner->lastState.has_value());
+    EXPECT_FALSE(mRunner->lastState);
+
+    // An equal value in another object is a change: Run is left and entered again.
+    mRunner->SetCurrentState(Mode::Run);
+    EXPECT_EQ(mRunner->calls, (Calls{"Run enter", "Run exit", "Run enter"}));
+    EXPECT_EQ(mRunner->lastState, run);
 
     // Other::Idle has the number of Mode::Idle and the same name, but it is another state.
     mRunner->SetCurrentState(Mode::Idle);
     mRunner->SetCurrentState(Other::Idle);
-    EXPECT_EQ(mRunner->calls, (Calls{"Run enter", "Run exit", "Idle enter", "Idle enter"}));
+    EXPECT_TRUE(mRunner->IsInState(Other::Idle));
+    EXPECT_FALSE(mRunner->IsInState(Mode::Idle));
+    EXPECT_EQ(mRunner->calls,
+              (Calls{"Run enter", "Run exit", "Run enter", "Run exit", "Idle enter", "Idle enter"}));
 }
 
 TEST_F(TzStateMachineTest, HandlersAreLookedUpOncePerState) {

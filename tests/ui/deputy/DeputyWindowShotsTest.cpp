@@ -33,12 +33,9 @@ struct Shot {
 };
 
 TEST(DeputyWindowShots, ARoundFromEntryToPayment) {
-    const char* dir = std::getenv("KILN_WINDOW_SHOTS");
-    if (!dir || !*dir) GTEST_SKIP() << "set KILN_WINDOW_SHOTS to a folder to take the pictures";
-    int width = 1280, height = 720;
-    if (const char* size = std::getenv("KILN_WINDOW_SHOTS_SIZE")) std::sscanf(size, "%dx%d", &width, &height);
-    const std::filesystem::path folder(dir);
-    std::filesystem::create_directories(folder);
+    const std::optional<test::ShotPlace> place = test::ShotPlaceFromEnv();
+    if (!place) GTEST_SKIP() << "set KILN_WINDOW_SHOTS to a folder to take the pictures";
+    const auto& [folder, width, height] = *place;
     const std::filesystem::path save = folder / "deputy_save.db";
     std::filesystem::remove(save);
 

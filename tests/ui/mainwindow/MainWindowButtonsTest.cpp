@@ -2,11 +2,11 @@
 
 #include "MainWindowFixture.h"
 #include "data/DataMgr.h"
+#include "economy/MetaSeams.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "framework/messages/CurrencyType.h"
 #include "framework/messages/Send.h"
-#include "meta/MetaSeams.h"
 #include "platform/PlatformManager.h"
 #include "ui/FxCoinProxy.h"
 #include "ui/LeftTimeBtn.h"

@@ -1,4 +1,4 @@
-#include "meta/MetaSeams.h"
+#include "economy/MetaSeams.h"
 #include "ui/RateWindow.h"
 #include "ui/windows/SmallWindowsFixture.h"
 

@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <functional>
 
+#include "economy/MetaSeams.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/window/Desktop.h"
 #include "fixtures/ShotSuffix.h"
 #include "framework/messages/EventManager.h"
-#include "meta/MetaSeams.h"
 #include "ui/LoadingWindow.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/NewWorldWindow.h"
@@ -27,12 +27,9 @@ struct Shot {
 };
 
 TEST(WindowShots, EverySmallWindow) {
-    const char* dir = std::getenv("KILN_WINDOW_SHOTS");
-    if (!dir || !*dir) GTEST_SKIP() << "set KILN_WINDOW_SHOTS to a folder to take the pictures";
-    int width = 1280, height = 720;
-    if (const char* size = std::getenv("KILN_WINDOW_SHOTS_SIZE")) std::sscanf(size, "%dx%d", &width, &height);
-    const std::filesystem::path folder(dir);
-    std::filesystem::create_directories(folder);
+    const std::optional<test::ShotPlace> place = test::ShotPlaceFromEnv();
+    if (!place) GTEST_SKIP() << "set KILN_WINDOW_SHOTS to a folder to take the pictures";
+    const auto& [folder, width, height] = *place;
     const std::filesystem::path save = folder / "save.db";
     std::filesystem::remove(save);
 

@@ -1,7 +1,8 @@
-#include "meta/MetaSeams.h"
+#include "economy/MetaSeams.h"
 
+#include "data/SeamLog.h"
+#include "data/ViewSeams.h"
 #include "engine/core/Log.h"
-#include "ui/WindowMgr.h"
 
 namespace Kiln {
 
@@ -42,7 +43,7 @@ void MetaSeams::OpenFlyRewardWindow(int flyType) {
         return;
     }
     engine::Log::Info("FlyRewardWindow type " + std::to_string(flyType));
-    Brisk::WindowMgr::Instance().OpenWindow("FlyRewardWindow");
+    ViewSeams::OpenWindow("FlyRewardWindow");
 }
 
 void MetaSeams::OpenBallsInfoWindow() {
@@ -50,7 +51,7 @@ void MetaSeams::OpenBallsInfoWindow() {
         sOpenBallsInfoWindow();
         return;
     }
-    Brisk::WindowMgr::Instance().OpenWindow("BallsInfoWindow");
+    ViewSeams::OpenWindow("BallsInfoWindow");
 }
 
 void MetaSeams::OpenNewFloorWindow(const std::string& templatePath, int level, bool showAD) {
@@ -59,7 +60,11 @@ void MetaSeams::OpenNewFloorWindow(const std::string& templatePath, int level, b
         return;
     }
     engine::Log::Info("NewFloorWindow " + templatePath + " level " + std::to_string(level));
-    Brisk::WindowMgr::Instance().OpenWindow("NewFloorWindow");
+    ViewSeams::OpenWindow("NewFloorWindow");
+}
+
+void MetaSeams::OpenOfflineWindow(std::int64_t secs) {
+    if (SeamInstalled(static_cast<bool>(sOpenOfflineWindow), "OfflineWindow")) sOpenOfflineWindow(secs);
 }
 
 void MetaSeams::EnterDeputyArea() {
@@ -84,6 +89,7 @@ void MetaSeams::Reset() {
     sIsRateWindowShown = nullptr;
     sShowRate = nullptr;
     sOpenNewFloorWindow = nullptr;
+    sOpenOfflineWindow = nullptr;
     sEnterDeputyArea = nullptr;
     sCreateDeputyHeroViews = nullptr;
     sSetFlyEnabled = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -8,10 +9,11 @@ namespace Kiln {
 /// Kinds of flying reward; the seams below take them by number.
 enum class FlyRewardType : int { AddHero = 0, AutoCollect = 1, Boost = 2, Coin = 3, Profit = 4 };
 
-/// Where the factory economy reaches managers and views that arrive in later layers: the rating
-/// prompt, the flying rewards, the new-floor window and the deputy area of the factory view. Each
-/// later piece installs its hook when it is created; until then a call does nothing beyond what is
-/// said below, so the economy runs headless and in tests on its own.
+/// Where the factory economy reaches the managers and views above it: the rating prompt, the flying
+/// rewards, the new-floor and offline windows and the deputy area of the factory view. The economy
+/// owns these seams so that it includes nothing above it; each higher piece installs its hook when
+/// it is created. Until then a call does nothing beyond what is said below, so the economy runs
+/// headless and in tests on its own.
 class MetaSeams {
 public:
     /// Report kind of a board upgrade; the report manager records LGEventReportEvent with it.
@@ -26,6 +28,9 @@ public:
     /// The new-floor window (installed by the window); without it the window manager only books it.
     static inline std::function<void(const std::string& templatePath, int level, bool showAD)>
         sOpenNewFloorWindow;
+    /// OfflineWindow.OpenWindow: the offer of the full earnings of `secs` offline seconds
+    /// (installed by the windows); without it the missing window is logged once.
+    static inline std::function<void(std::int64_t secs)> sOpenOfflineWindow;
     /// The factory view's deputy area: entering it and creating the round's hero views.
     static inline std::function<void()> sEnterDeputyArea;
     static inline std::function<void()> sCreateDeputyHeroViews;
@@ -54,6 +59,7 @@ public:
     static void OpenFlyRewardWindow(int flyType);
     static void OpenBallsInfoWindow();
     static void OpenNewFloorWindow(const std::string& templatePath, int level, bool showAD);
+    static void OpenOfflineWindow(std::int64_t secs);
     static void EnterDeputyArea();
     static void CreateDeputyHeroViews();
     /// Keeps the test for a flying-reward manager created later, and hands it over when one is there.

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace Kiln {
+
+/// Ad-paid actions with a daily limit for ad-free players (the upgrade buttons name theirs).
+enum class CommonAdType : int {
+    CommonAD_Income = 88,
+    CommonAD_Size = 89,
+    CommonAD_SubSize = 90,
+    CommonAD_Merge = 91,
+    CommonAD_Runner = 92,
+    CommonAD_MissionSkip = 93
+};
+
+/// The member name of an action ("CommonAD_Size"); the number for one this build does not know.
+inline std::string CommonAdTypeName(int adType) {
+    switch (static_cast<CommonAdType>(adType)) {
+        case CommonAdType::CommonAD_Income:
+            return "CommonAD_Income";
+        case CommonAdType::CommonAD_Size:
+            return "CommonAD_Size";
+        case CommonAdType::CommonAD_SubSize:
+            return "CommonAD_SubSize";
+        case CommonAdType::CommonAD_Merge:
+            return "CommonAD_Merge";
+        case CommonAdType::CommonAD_Runner:
+            return "CommonAD_Runner";
+        case CommonAdType::CommonAD_MissionSkip:
+            return "CommonAD_MissionSkip";
+    }
+    return std::to_string(adType);
+}
+
+/// What the global data manager and the upgrade buttons ask of the ad-free manager (NoAdMgr), the
+/// tap-count ad trigger (AdTriggerMgr) and the platform's tap counter. Each manager installs its
+/// hooks when it is created. Until then nobody is ad-free, the banner follows the wish alone, and
+/// there is no tap counter to reset: the bodies below say what each call does without its hook.
+class AdSeams {
+public:
+    static inline std::function<bool()> sIsNoAd;
+    static inline std::function<void()> sResetAdTriggerClickCount;
+    static inline std::function<void()> sIncAdTriggerClickCount;
+    static inline std::function<bool(int adType, int limit)> sIsLimiteForMax;
+    static inline std::function<void(int adType, int count)> sIncLimitCount;
+    static inline std::function<void()> sAddPlatformClickTimes;
+
+    /// NoAdMgr.IsNoAd: the player is ad-free (forever or for a while).
+    static bool IsNoAd() { return sIsNoAd && sIsNoAd(); }
+    /// NoAdMgr.mIsShowBanner: the banner is wanted (`bannerWanted`, DataMgr.mIsShowBanner) and
+    /// the player is not ad-free.
+    static bool IsShowBanner(bool bannerWanted) { return bannerWanted && !IsNoAd(); }
+    /// AdTriggerMgr.mClickCount = 0 before an ad starts. Without the manager this logs the line
+    /// LogicSingleton<AdTriggerMgr>::Instance() would log, and resets nothing.
+    static void ResetAdTriggerClickCount() {
+        if (sResetAdTriggerClickCount)
+            sResetAdTriggerClickCount();
+        else
+            engine::Log::Error("AdTriggerMgr has not InitInstance!");
+    }
+    /// AdTriggerMgr.IncClickCount on every upgrade-button tap; logs as above until the manager lands.
+    static void IncAdTriggerClickCount() {
+        if (sIncAdTriggerClickCount)
+            sIncAdTriggerClickCount();
+        else
+            engine::Log::Error("AdTriggerMgr has not InitInstance!");
+    }
+    /// NoAdMgr.IsLimiteForMax(adType, limit): an ad-free player used up today's ad-paid uses of
+    /// `adType`. Nobody is ad-free without the manager, so never.
+    static bool IsLimiteForMax(int adType, int limit) {
+        return sIsLimiteForMax && sIsLimiteForMax(adType, limit);
+    }
+    /// NoAdMgr.IncLimitCount(adType, n) after an ad-paid use; without the manager nobody is
+    /// ad-free, so there are no daily counts to keep.
+    static void IncLimitCount(int adType, int count) {
+        if (sIncLimitCount) sIncLimitCount(adType, count);
+    }
+    /// PlatformManager.addClickTimes: an ordinary tap counted towards the interstitial trigger.
+    /// Without a tap-count trigger the tap is only logged.
+    static void AddPlatformClickTimes() {
+        if (sAddPlatformClickTimes)
+            sAddPlatformClickTimes();
+        else
+            engine::Log::Info("addClickTimes");
+    }
+
+    /// Drops every hook (tests, restart).
+    static void Reset() {
+        sIsNoAd = nullptr;
+        sResetAdTriggerClickCount = nullptr;
+        sIncAdTriggerClickCount = nullptr;
+        sIsLimiteForMax = nullptr;
+        sIncLimitCount = nullptr;
+        sAddPlatformClickTimes = nullptr;
+    }
+};
+
+}  // namespace Kiln
