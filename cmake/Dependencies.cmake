@@ -5,9 +5,12 @@ find_package(glm CONFIG REQUIRED)
 find_package(jsoncpp CONFIG REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(Threads REQUIRED)
+find_package(CURL REQUIRED)
 
 if(KILN_BUILD_TESTS)
   find_package(GTest CONFIG REQUIRED)
+  # The loopback server the network tests talk to.
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 if(KILN_BUILD_BENCH)
   find_package(benchmark CONFIG REQUIRED)

@@ -86,6 +86,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 else
                     o.seed = static_cast<std::uint32_t>(*seed);
             }
+        } else if (a == "--config-url") {
+            if (TakeValue(args, i, value, r.error)) o.configUrl = value;
         } else if (a == "--data-dir") {
             if (TakeValue(args, i, value, r.error)) o.dataDir = value;
         } else if (ParseDebugOption(args, i, o, r.error)) {
@@ -110,6 +112,8 @@ std::string UsageText() {
            "                    (headless runs default to 1/60 s, as fast as the machine allows)\n"
            "  --seed N          seed of the game's random stream\n"
            "  --data-dir DIR    folder of the save (default: the player's data folder)\n"
+           "  --config-url URL  folder of the remote ad configuration (http, https or file URL;\n"
+           "                    default: the build's, none in the shipped build)\n"
            "  --accept-privacy  agree to the privacy terms without being asked\n"
            "  --dump-save       print every entry of the save (key, type, value) and exit\n"
            "  --size WxH        window size in pixels (default 1280x720)\n"

@@ -30,6 +30,8 @@ struct Options {
     std::string screenshot;
     /// No sound device at all.
     bool mute = false;
+    /// Folder of the remote configuration files instead of the build's (empty: the build's).
+    std::string configUrl;
     /// Let the built-in player play (see AutoPlayer); prints a line per game minute.
     bool autoplay = false;
     /// Development run: the debug menu overlay and its hot keys (also KILN_DEBUG=1).

@@ -30,6 +30,7 @@
 #include "launch/GameLaunch.h"
 #include "launch/Init.h"
 #include "platform/PlatformManager.h"
+#include "platform/RemoteConfig.h"
 #include "world/InputPointerSource.h"
 
 namespace kiln_app {
@@ -67,14 +68,15 @@ std::optional<bool> AskOnTerminal(const std::string& prompt) {
     }
 }
 
-// The privacy question must be answered before the game starts; a headless run never waits.
-bool SettlePrivacy(const Options& options) {
+// A window shows the privacy dialog; a headless run asks on its terminal or never starts.
+bool SettlePrivacy(const Options& options, bool headless) {
     Brisk::PlatformManager& platform = Brisk::PlatformManager::Instance();
     if (platform.IsAgreed()) return true;
     if (options.acceptPrivacy) {
         platform.Answer(true);
         return true;
     }
+    if (!headless) return true;
     if (isatty(STDIN_FILENO)) {
         platform.mPrivacyPrompt = AskOnTerminal;
         return true;
@@ -83,6 +85,11 @@ bool SettlePrivacy(const Options& options) {
         "The privacy terms have not been accepted yet: run kiln with --accept-privacy to accept them, "
         "or from a terminal to be asked.\n");
     return false;
+}
+
+std::string FolderUrl(std::string url) {
+    if (url.back() != '/') url += '/';
+    return url;
 }
 
 int DumpSaveAndExit(const std::filesystem::path& file) {
@@ -122,7 +129,7 @@ int RunGame(const Options& options) {
     if (!engine::SettingsStore::Instance().Open(saveFile))
         engine::Log::Warning("The save folder " + saveFile.parent_path().string() +
                              " cannot be written: progress will not be kept");
-    if (!SettlePrivacy(options)) return kExitPrivacyNotAccepted;
+    if (!options.configUrl.empty()) Brisk::RemoteConfig::ConfigUrl = FolderUrl(options.configUrl);
 
     Brisk::Init::OnBeforeSceneLoadRuntimeMethod();
     if (options.seed) engine::Random::InitState(*options.seed);
@@ -135,6 +142,7 @@ int RunGame(const Options& options) {
         {.window = {options.width, options.height, options.fullscreen},
          .headless = options.headless,
          .paced = !options.fixedDt});
+    if (!SettlePrivacy(options, desktop->IsHeadless())) return kExitPrivacyNotAccepted;
     engine::Engine engine;
     desktop->Attach(engine);
     // The window's events reach the input before the UI reads it at the start of the next frame.

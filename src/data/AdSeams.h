@@ -36,17 +36,14 @@ inline std::string CommonAdTypeName(int adType) {
     return std::to_string(adType);
 }
 
-/// What the global data manager and the upgrade buttons ask of the ad-free manager (NoAdMgr), the
-/// tap-count ad trigger (AdTriggerMgr) and the platform's tap counter. Each manager installs its
-/// hooks when it is created. Until then nobody is ad-free, the banner follows the wish alone, and
-/// there is no tap counter to reset: the bodies below say what each call does without its hook.
+/// What the global data manager asks of the ad-free manager (NoAdMgr) and the tap-count ad trigger
+/// (AdTriggerMgr), which sit above it. Each manager installs its hooks when it is created; the
+/// windows above them call the managers themselves. Without a manager nobody is ad-free, the banner
+/// follows the wish alone, and there is no tap counter to reset.
 class AdSeams {
 public:
     static inline std::function<bool()> sIsNoAd;
     static inline std::function<void()> sResetAdTriggerClickCount;
-    static inline std::function<void()> sIncAdTriggerClickCount;
-    static inline std::function<bool(int adType, int limit)> sIsLimiteForMax;
-    static inline std::function<void(int adType, int count)> sIncLimitCount;
     static inline std::function<void()> sAddPlatformClickTimes;
 
     /// NoAdMgr.IsNoAd: the player is ad-free (forever or for a while).
@@ -62,23 +59,6 @@ public:
         else
             engine::Log::Error("AdTriggerMgr has not InitInstance!");
     }
-    /// AdTriggerMgr.IncClickCount on every upgrade-button tap; logs as above until the manager lands.
-    static void IncAdTriggerClickCount() {
-        if (sIncAdTriggerClickCount)
-            sIncAdTriggerClickCount();
-        else
-            engine::Log::Error("AdTriggerMgr has not InitInstance!");
-    }
-    /// NoAdMgr.IsLimiteForMax(adType, limit): an ad-free player used up today's ad-paid uses of
-    /// `adType`. Nobody is ad-free without the manager, so never.
-    static bool IsLimiteForMax(int adType, int limit) {
-        return sIsLimiteForMax && sIsLimiteForMax(adType, limit);
-    }
-    /// NoAdMgr.IncLimitCount(adType, n) after an ad-paid use; without the manager nobody is
-    /// ad-free, so there are no daily counts to keep.
-    static void IncLimitCount(int adType, int count) {
-        if (sIncLimitCount) sIncLimitCount(adType, count);
-    }
     /// PlatformManager.addClickTimes: an ordinary tap counted towards the interstitial trigger.
     /// Without a tap-count trigger the tap is only logged.
     static void AddPlatformClickTimes() {
@@ -92,9 +72,6 @@ public:
     static void Reset() {
         sIsNoAd = nullptr;
         sResetAdTriggerClickCount = nullptr;
-        sIncAdTriggerClickCount = nullptr;
-        sIsLimiteForMax = nullptr;
-        sIncLimitCount = nullptr;
         sAddPlatformClickTimes = nullptr;
     }
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Math.h"
 #include "engine/routine/Routine.h"
@@ -60,8 +61,8 @@ public:
     /// Runs the command registered under `label`; false when there is none.
     bool RunCommand(const std::string& label);
 
-    static bool IsDebug() { return sDebug; }
-    static void SetDebug(bool debug) { sDebug = debug; }
+    static bool IsDebug() { return engine::Application::IsDevelopmentRun(); }
+    static void SetDebug(bool debug) { engine::Application::SetDevelopmentRun(debug); }
     bool IsShowTriangleNum() const { return IsDebug() && _IsShowTriangleNum; }
     /// Starts or stops the triangle labels (a development run only).
     void SetShowTriangleNum(bool show);
@@ -85,8 +86,6 @@ private:
     engine::TextMesh* CreateLabel(int triangleCount);
 
     std::size_t mMenusWithGlyphs = 0;
-
-    static inline bool sDebug = false;
 };
 
 }  // namespace Brisk

@@ -17,18 +17,6 @@ void MetaSeams::ShowRateWindow() {
     if (sShowRateWindow) sShowRateWindow();
 }
 
-bool MetaSeams::IsRateWindowShown() {
-    return sIsRateWindowShown && sIsRateWindowShown();
-}
-
-void MetaSeams::ShowRate() {
-    if (sShowRate) {
-        sShowRate();
-        return;
-    }
-    engine::Log::Info("ShowRate: no rating page on this platform");
-}
-
 float MetaSeams::FlyBtnLeftTime(int flyType) {
     return sFlyBtnLeftTime ? sFlyBtnLeftTime(flyType) : 0.f;
 }
@@ -86,8 +74,6 @@ const std::function<bool()>& MetaSeams::FlyAddHeroCheck() {
 
 void MetaSeams::Reset() {
     sShowRateWindow = nullptr;
-    sIsRateWindowShown = nullptr;
-    sShowRate = nullptr;
     sOpenNewFloorWindow = nullptr;
     sOpenOfflineWindow = nullptr;
     sEnterDeputyArea = nullptr;

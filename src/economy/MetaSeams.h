@@ -19,12 +19,8 @@ public:
     /// Report kind of a board upgrade; the report manager records LGEventReportEvent with it.
     static constexpr const char* kReportTypeUnlockFloor = "UnlockFloor";
 
-    /// The rating prompt (installed by the rating manager).
+    /// The rating prompt after the tenth summon (installed by the rating manager).
     static inline std::function<void()> sShowRateWindow;
-    /// RateMgr.mIsShowRateWindow: the prompt has been shown once (installed by the rating manager).
-    static inline std::function<bool()> sIsRateWindowShown;
-    /// RateMgr.ShowRate: the platform's rating page (installed by the rating manager).
-    static inline std::function<void()> sShowRate;
     /// The new-floor window (installed by the window); without it the window manager only books it.
     static inline std::function<void(const std::string& templatePath, int level, bool showAD)>
         sOpenNewFloorWindow;
@@ -47,11 +43,8 @@ public:
     static inline std::function<void(int flyType)> sOpenFlyRewardWindow;
     static inline std::function<void()> sOpenBallsInfoWindow;
 
+    /// Without a rating manager nothing is shown.
     static void ShowRateWindow();
-    /// False until a rating manager says otherwise: no prompt was shown, so no interstitial follows.
-    static bool IsRateWindowShown();
-    /// Without a rating manager there is no rating page to open: logged only.
-    static void ShowRate();
     /// No flying-reward manager: every button is hidden (0 s left).
     static float FlyBtnLeftTime(int flyType);
     static bool IsShowFlyBtn(int flyType) { return FlyBtnLeftTime(flyType) > 0.f; }

@@ -1,5 +1,10 @@
 #include "launch/GameLaunch.h"
 
+#include "meta/AdTriggerMgr.h"
+#include "meta/NoAdMgr.h"
+#include "meta/RateMgr.h"
+#include "meta/ReportMgr.h"
+
 #include "data/BaseRefDataMgr.h"
 #include "data/refs/RefFactory.h"
 #include "data/refs/RefHero.h"
@@ -14,6 +19,7 @@
 #include "engine/core/Application.h"
 #include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
+#include "platform/PlatformComponents.h"
 #include "ui/UiWindowComponents.h"
 #include "ui/WindowMgr.h"
 #include "world/FlashTxtMgr.h"
@@ -40,6 +46,7 @@ void GameLaunch::OnPreInit() {
     mEnableMoreAd = true;
     RegisterWorldComponents();
     RegisterUiWindowComponents();
+    Brisk::RegisterPlatformComponents();
     engine::Application::SetTargetFrameRate(kTargetFrameRate);
     if (mMainLight) mInitMainLightRotation = mMainLight->transform().eulerAngles();
 }
@@ -57,6 +64,10 @@ void GameLaunch::ReleaseManagers() {
     CoinMgr::DestroyInstance();
     OfflineMgr::DestroyInstance();
     FlashTxtMgr::DestroyInstance();
+    AdTriggerMgr::DestroyInstance();
+    ReportMgr::DestroyInstance();
+    RateMgr::DestroyInstance();
+    NoAdMgr::DestroyInstance();
 }
 
 std::string GameLaunch::CheckContent() {

@@ -28,6 +28,8 @@ public:
     bool mEnableOffline = false;
     bool mEnableFly = false;
     bool mEnableMoreAd = false;
+    /// The first hour's progress recorder; no launch of this game switches it on (tests do).
+    bool mEnableReport = false;
     bool mEnableFlashTxt = false;
     std::string mProjectShortName;
     std::unique_ptr<StringCfgKey> mGameVersion;

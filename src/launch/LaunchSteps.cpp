@@ -21,6 +21,10 @@
 #include "framework/messages/Simulation.h"
 #include "framework/pool/ObjectPool.h"
 #include "launch/Launch.h"
+#include "meta/AdTriggerMgr.h"
+#include "meta/NoAdMgr.h"
+#include "meta/RateMgr.h"
+#include "meta/ReportMgr.h"
 #include "platform/PlatformManager.h"
 #include "ui/InstallViewSeams.h"
 #include "ui/SmallWindowComponents.h"
@@ -36,6 +40,13 @@ namespace {
 // Managers of features that are not in the game yet: the launch skips them with one line.
 void SkipManager(const char* name) {
     engine::Log::Info(std::string(name) + " is not part of this build; skipped");
+}
+
+// The start-up log lists the optional managers that run.
+template <class T>
+void CreateManager(const char* name) {
+    T::Create();
+    engine::Log::Info(std::string(name) + " created");
 }
 
 }  // namespace
@@ -115,17 +126,18 @@ void LaunchBase::InitLogic() {
     CameraMgr::Instance()->mIsControlBlocked = [] { return WindowMgr::Instance().mBlockCtrl(); };
     DataMgr::Instance()->Init();
     InstallSmallWindowSeams();
-    SkipManager("NoAdMgr");
+    CreateManager<NoAdMgr>("NoAdMgr");
     if (mEnableUpgrade) SkipManager("UpgradeMgr");
     if (mEnableTip) SkipManager("TipMgr");
     if (mEnableMission) SkipManager("MissionMgr");
     if (mEnableAchievement) SkipManager("AchievementMgr");
     if (mEnableShop) SkipManager("ShopMgr");
     if (mEnableSpin) SkipManager("SpinMgr");
-    if (mEnableRate) SkipManager("RateMgr");
+    if (mEnableRate) CreateManager<RateMgr>("RateMgr");
+    if (mEnableReport) CreateManager<ReportMgr>("ReportMgr");
     if (mEnableOffline) OfflineMgr::Create();
     if (mEnableFly) SkipManager("FlyMgr");
-    if (mEnableMoreAd) SkipManager("AdTriggerMgr");
+    if (mEnableMoreAd) CreateManager<AdTriggerMgr>("AdTriggerMgr");
     CoinMgr::Create();
     PlayTimeMgr::Create();
     if (mEnableFlashTxt) {
@@ -158,6 +170,7 @@ void LaunchBase::FrameUpdate() {
     if (!inited) return;
     if (mIsUpdateDataMgr) DataMgr::Instance()->LogicUpdate();
     if (mIsUpdateOtherMgr) {
+        if (mEnableMoreAd) AdTriggerMgr::Instance()->LogicUpdate();
         if (mEnableFlashTxt) FlashTxtMgr::Instance()->LogicUpdate();
         CoinMgr::Instance()->LogicUpdate();
         PlayTimeMgr::Instance()->LogicUpdate();

@@ -1,6 +1,7 @@
 #include "platform/AdapterBase.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/TextInput.h"
 #include "platform/RemoteConfig.h"
 
 namespace Brisk {
@@ -100,8 +101,13 @@ void AdapterBase::login(std::function<void(bool)>) {}
 void AdapterBase::pause() {}
 void AdapterBase::resume() {}
 void AdapterBase::update() {}
-void AdapterBase::showKeyboard(int) {}
-void AdapterBase::hideKeyboard() {}
+// The desktop's own text entry stands in for a phone keyboard.
+void AdapterBase::showKeyboard(int) {
+    engine::TextInput::Start();
+}
+void AdapterBase::hideKeyboard() {
+    engine::TextInput::Stop();
+}
 void AdapterBase::onApplicationQuit() {}
 
 }  // namespace Brisk

@@ -2,8 +2,8 @@
 
 #include <json/reader.h>
 
+#include <algorithm>
 #include <memory>
-#include <regex>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -23,9 +23,12 @@ bool& Loaded() {
     return loaded;
 }
 
+// 32 lowercase hexadecimal characters. Checked by hand: <regex> trips GCC 12's
+// maybe-uninitialized warning at -O2, which breaks the sanitizer build.
 bool IsAdUnitId(const std::string& id) {
-    static const std::regex pattern("^[0-9a-f]{32}$");
-    return std::regex_match(id, pattern);
+    return id.size() == 32 && std::all_of(id.begin(), id.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
 }
 
 // Reads one field; an absent or mistyped field is a broken build, named in `error`.
@@ -100,6 +103,7 @@ bool PlatformConfig::Parse(const std::string& text, PlatformConfig& out, std::st
     f.Text("ConfigUrl", out.ConfigUrl, false);
     f.Text("PublisherServer", out.PublisherServer, false);
     f.Text("UCCallbackServer", out.UCCallbackServer, false);
+    f.Text("RatePageUrl", out.RatePageUrl, false);
     return error.empty();
 }
 

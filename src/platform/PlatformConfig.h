@@ -35,6 +35,8 @@ struct PlatformConfig {
     std::string ConfigUrl;
     std::string PublisherServer;
     std::string UCCallbackServer;
+    /// The store page where players rate the game (empty: none on this platform).
+    std::string RatePageUrl;
 
     /// The loaded record, or nullptr when the asset is missing or malformed (logged once).
     static const PlatformConfig* Instance();

@@ -12,6 +12,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "framework/util/Util.h"
+#include "meta/AdTriggerMgr.h"
+#include "meta/NoAdMgr.h"
 #include "ui/RewardAdRequest.h"
 
 namespace Kiln {
@@ -74,7 +76,7 @@ private:
     }
 
     void OnClick() {
-        AdSeams::IncAdTriggerClickCount();
+        if (AdTriggerMgr::HasInstance()) AdTriggerMgr::Instance()->IncClickCount();
         if (mCheckResult.mCheckStatus == CheckStatus::Fail_CoinNotEnough)
             RequestRewardAD(AdName(), [this] { SuccessAD(); });
         else
@@ -84,7 +86,7 @@ private:
 
     void SuccessAD() {
         engine::Log::Info("SuccessAD adType " + CommonAdTypeName(mAdType));
-        AdSeams::IncLimitCount(mAdType, 1);
+        if (NoAdMgr::HasInstance()) NoAdMgr::Instance()->IncLimitCount(static_cast<CommonAdType>(mAdType), 1);
         mCommonEvent.Emit(true);
     }
 };

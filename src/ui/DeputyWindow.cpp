@@ -15,6 +15,7 @@
 #include "framework/messages/CurrencyType.h"
 #include "framework/messages/Send.h"
 #include "framework/util/Util.h"
+#include "meta/AdTriggerMgr.h"
 #include "ui/MainWindow.h"
 #include "ui/RewardAdRequest.h"
 #include "ui/TermBinding.h"
@@ -80,7 +81,9 @@ void DeputyWindow::InitMsg() {
     Brisk::Send::RegisterMsg(SendType::SettlementIncome, this, &DeputyWindow::AfterSettlement);
     mHooks.OnClick(btnRun, [this] { OnRun(); });
     // Every press of the round button is also a tap towards the interstitial.
-    mHooks.OnClick(btnRun, [] { AdSeams::IncAdTriggerClickCount(); });
+    mHooks.OnClick(btnRun, [] {
+        if (AdTriggerMgr::HasInstance()) AdTriggerMgr::Instance()->IncClickCount();
+    });
     mHooks.OnClick(btnMax, [this] { OnMax(); });
     mHooks.OnClick(btnEnterMain, [this] { OnEnterMain(); });
     // The balls list has no window yet: its button stays hidden and unwired.

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "framework/pool/ObjectPool.h"
 #include "framework/util/Util.h"
+#include "meta/NoAdMgr.h"
 #include "ui/CommonBtn.h"
 #include "ui/LeftTimeBtn.h"
 #include "ui/MainBottomView.h"
@@ -174,7 +175,10 @@ void MainWindow::RefreshUpgradeBtns() {
         if (!button) return;
         SetActive(button->txtSubDesc, false);
         const int type = static_cast<int>(adType);
-        button->RefreshAD(check, cost, AdSeams::IsLimiteForMax(type, data->CommonAD2LimitCount(type)), type);
+        const bool limited =
+            NoAdMgr::HasInstance() && NoAdMgr::Instance()->IsLimiteForMax(static_cast<CommonAdType>(type),
+                                                                          data->CommonAD2LimitCount(type));
+        button->RefreshAD(check, cost, limited, type);
     };
     MainBottomView& bottom = *_mMainBottomView;
     refresh(bottom.cBtnPin, factory->CanAddPin(), factory->mAddPinCost(), CommonAdType::CommonAD_Income);

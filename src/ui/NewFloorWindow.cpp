@@ -8,6 +8,7 @@
 #include "engine/assets/FieldReader.h"
 #include "engine/ui/Text.h"
 #include "framework/util/Util.h"
+#include "meta/RateMgr.h"
 #include "ui/ModelShowView.h"
 #include "ui/TermBinding.h"
 #include "ui/WindowMgr.h"
@@ -53,7 +54,8 @@ void NewFloorWindow::ClearMsg() {
 }
 
 void NewFloorWindow::OnOKClick() {
-    if (MetaSeams::IsRateWindowShown()) DataMgr::Instance()->ShowIntertitialAd();
+    if (RateMgr::HasInstance() && RateMgr::Instance()->mIsShowRateWindow())
+        DataMgr::Instance()->ShowIntertitialAd();
     if (mModelShowView) mModelShowView->ClearData();
     CloseWindow();
 }

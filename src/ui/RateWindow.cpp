@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "meta/RateMgr.h"
 #include "ui/TermBinding.h"
 
 namespace Kiln {
@@ -34,7 +35,7 @@ void RateWindow::ClearMsg() {
 }
 
 void RateWindow::OnYes() {
-    MetaSeams::ShowRate();
+    if (RateMgr::HasInstance()) RateMgr::Instance()->ShowRate();
     CloseWindow();
 }
 

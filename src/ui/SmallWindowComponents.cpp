@@ -2,6 +2,7 @@
 
 #include "economy/MetaSeams.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "ui/AdHintWindow.h"
 #include "ui/DeputyWindow.h"
 #include "ui/FlashTxtWindow.h"
 #include "ui/LanguagesWindow.h"
@@ -26,6 +27,7 @@ void RegisterSmallWindowComponents() {
     ComponentRegistry::Register<Brisk::MsgTipWindow>("MsgTipWindow");
     ComponentRegistry::Register<LoadingWindow>("LoadingWindow");
     ComponentRegistry::Register<RateWindow>("RateWindow");
+    ComponentRegistry::Register<AdHintWindow>("AdHintWindow");
     ComponentRegistry::Register<FlashTxtWindow>("FlashTxtWindow");
     ComponentRegistry::Register<DeputyWindow>("DeputyWindow");
 }

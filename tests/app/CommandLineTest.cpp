@@ -7,13 +7,14 @@ namespace {
 
 TEST(CommandLineTest, UnderstandsEveryOption) {
     auto r = ParseCommandLine({"--headless", "--seconds", "12.5", "--fixed-dt", "0.02", "--seed", "2199032",
-                               "--data-dir", "/tmp/kiln save"});
+                               "--data-dir", "/tmp/kiln save", "--config-url", "http://127.0.0.1:8000/"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_DOUBLE_EQ(*r.options.seconds, 12.5);
     EXPECT_FLOAT_EQ(*r.options.fixedDt, 0.02f);
     EXPECT_EQ(*r.options.seed, 2199032u);
     EXPECT_EQ(r.options.dataDir, "/tmp/kiln save");
+    EXPECT_EQ(r.options.configUrl, "http://127.0.0.1:8000/");
     auto window =
         ParseCommandLine({"--size", "720x1280", "--fullscreen", "--screenshot", "shot.png", "--mute"});
     ASSERT_EQ(window.error, "");
@@ -31,7 +32,7 @@ TEST(CommandLineTest, RejectsWhatItCannotUse) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"},          {"--seconds"},       {"--seconds", "abc"}, {"--seconds", "-1"},
         {"--seconds", "inf"}, {"--fixed-dt", "0"}, {"--seed", "-3"},     {"--seed", "4294967296"},
-        {"--data-dir"},       {"stray"},
+        {"--data-dir"},       {"stray"},           {"--config-url"},
     };
     for (const auto& args : bad)
         EXPECT_NE(ParseCommandLine(args).error, "") << args[0];

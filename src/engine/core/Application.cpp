@@ -37,6 +37,7 @@ void Application::Reset() {
     sFocused = true;
     sQuitRequested = false;
     sQuitNotified = false;
+    sDevelopmentRun = false;
     OnFocusChanged().DisconnectAll();
     OnQuitting().DisconnectAll();
 }

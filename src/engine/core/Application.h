@@ -26,6 +26,9 @@ public:
 
     /// Asks the main loop to end after the current frame; OnQuitting is raised once, at shutdown.
     static void Quit() { sQuitRequested = true; }
+    /// A development run (debug menu, hot keys, debug tips); release runs leave it off.
+    static void SetDevelopmentRun(bool development) { sDevelopmentRun = development; }
+    static bool IsDevelopmentRun() { return sDevelopmentRun; }
     static bool QuitRequested() { return sQuitRequested; }
     /// Raises OnQuitting once (the engine calls it when the loop ends).
     static void NotifyQuitting();
@@ -41,6 +44,7 @@ private:
     static inline bool sScreenNeverSleep = false;
     static inline bool sFocused = true;
     static inline bool sQuitRequested = false;
+    static inline bool sDevelopmentRun = false;
     static inline bool sQuitNotified = false;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/Time.h"
+#include "engine/io/WebRequest.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
@@ -19,6 +20,8 @@ Engine::Engine(EngineConfig config) : mConfig(config), mScene(std::make_unique<S
 
 Engine::~Engine() {
     Shutdown();
+    // No request result may arrive once the scene that waits for it is gone.
+    WebRequest::Shutdown();
     Application::OnFocusChanged().Disconnect(mFocusToken);
     RoutineScheduler::Instance().Clear();
     TweenManager::Instance().Clear();

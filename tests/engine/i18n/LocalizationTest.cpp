@@ -126,8 +126,10 @@ TEST_F(ShippedTermsTest, EveryTermHasBothLanguagesInGlyphsTheFontsHave) {
     for (const auto& [term, cells] : table->rows)
         for (const std::string& cell : cells) {
             EXPECT_FALSE(cell.empty()) << term;
-            for (char32_t c : engine::DecodeUtf8(cell))
+            for (char32_t c : engine::DecodeUtf8(cell)) {
+                if (c == U'\n') continue;  // a line break, not a glyph
                 EXPECT_GE(fonts.FaceFor(c), 0) << term << " U+" << std::hex << static_cast<int>(c);
+            }
         }
 }
 

@@ -3,6 +3,7 @@
 #include "economy/MetaSeams.h"
 #include "engine/ui/Text.h"
 #include "framework/util/Util.h"
+#include "meta/RateMgr.h"
 #include "ui/ModelShowView.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/NewFloorWindow.h"
@@ -61,7 +62,7 @@ TEST_F(FloorAndWorldWindowsTest, TheEconomysCallOpensTheWindowWithTheModelTurnin
 TEST_F(FloorAndWorldWindowsTest, OkReturnsTheModelAndAsksForAnInterstitialOnlyAfterTheRatingPrompt) {
     for (bool rated : {false, true}) {
         SCOPED_TRACE(rated);
-        MetaSeams::sIsRateWindowShown = [rated] { return rated; };
+        RateMgr::Create()->mKeyIsShowRateWindow->SetVal(rated);
         NewFloorWindow::Instance()->OpenWindow(kShowModel, 2, true);
         ModelShowView* view = NewFloorWindow::Instance()->mModelShowView;
         engine::GameObject* model = view->mModel;

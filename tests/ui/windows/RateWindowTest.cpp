@@ -1,4 +1,5 @@
-#include "economy/MetaSeams.h"
+#include "engine/core/UrlOpener.h"
+#include "meta/RateMgr.h"
 #include "ui/RateWindow.h"
 #include "ui/windows/SmallWindowsFixture.h"
 
@@ -17,7 +18,8 @@ TEST_F(RateWindowTest, YesOpensTheRatingPageAndBothAnswersClose) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         int pages = 0;
-        MetaSeams::sShowRate = [&pages] { ++pages; };
+        RateMgr::Create()->mRatePageUrl = "https://store.example/kiln";
+        engine::UrlOpener::SetHandler([&pages](const std::string&) { return ++pages > 0; });
         RateWindow::OpenWindow();
         ASSERT_TRUE(IsOpen("RateWindow"));
         RateWindow* window = RateWindow::Instance();
@@ -26,6 +28,7 @@ TEST_F(RateWindowTest, YesOpensTheRatingPageAndBothAnswersClose) {
         EXPECT_EQ(pages, c.ratingPages);
         Frames(30);
         EXPECT_FALSE(IsOpen("RateWindow"));
+        engine::UrlOpener::SetHandler(nullptr);
     }
 }
 
