@@ -313,6 +313,18 @@ Json::Value FactoryTemplate(int type) {
     return root;
 }
 
+// A short, thin ribbon in the ball's colour that fades to nothing at its tail.
+Json::Value BallTrail(const std::string& color) {
+    Json::Value trail;
+    trail["type"] = "TrailRenderer";
+    trail["time"] = 0.25;
+    trail["startWidth"] = 0.45;
+    trail["endWidth"] = 0.0;
+    trail["startColor"] = color + "99";
+    trail["endColor"] = color + "00";
+    return trail;
+}
+
 Json::Value HeroTemplate(int type, int level) {
     Json::Value root = Node(std::string("Ball_") + TypeLetter(type) + "_" + std::to_string(level));
     root["tag"] = "Hero";
@@ -330,7 +342,8 @@ Json::Value HeroTemplate(int type, int level) {
     Json::Value hero;
     hero["type"] = "Hero";
     hero["mModel"] = "@Model";
-    for (Json::Value* c : {&body, &sphere, &follower, &hero})
+    Json::Value trail = BallTrail(kLevelColors[level - 1]);
+    for (Json::Value* c : {&body, &sphere, &follower, &hero, &trail})
         root["components"].append(*c);
     Json::Value model = Node("Model");
     model["components"].append(Visual("Sphere", kLevelColors[level - 1]));
@@ -407,18 +420,16 @@ Json::Value PegsNode() {
     return pegs;
 }
 
-// "x<k>" label: k pips on the zone's back panel (a dash for the zone that pays nothing).
+// "x<k>" label: the zone's multiplier written on its back panel, dark on every zone colour and
+// about 20 pixels high in a 1280 x 720 window.
 Json::Value ZoneLabel(int k) {
-    Json::Value label = Node("x" + std::to_string(k), 0, 1.5, 1.0);
-    if (k == 0) {
-        label["components"].append(Visual("Box", "#4A4A4A", Vec(1.6, 0.4, 0.2)));
-        return label;
-    }
-    for (int i = 0; i < k; ++i) {
-        Json::Value pip = Node("Pip" + std::to_string(i), (i - (k - 1) / 2.0) * 1.1, 0, 0);
-        pip["components"].append(Visual("Sphere", "#FFFFFF", Vec(0.7, 0.7, 0.7)));
-        AddChild(label, pip);
-    }
+    Json::Value label = Node("x" + std::to_string(k), 0, 1.8, 1.0);
+    Json::Value text;
+    text["type"] = "TextMesh";
+    text["text"] = "\u00D7" + std::to_string(k);
+    text["fontSize"] = 2.6;
+    text["color"] = "#1F2A36";
+    label["components"].append(text);
     return label;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/render/Screen.h"
 #include "framework/messages/EventManager.h"
 #include "framework/messages/Send.h"
 #include "platform/PlatformManager.h"
@@ -26,6 +27,7 @@ void DataMgr::Init() {
     mProfitBuff = std::make_unique<BuffInfo>(BuffType::Profit_2, mProfitSubject);
     mRealMaxBoostTime = MAX_BOOST_TIME;
     mSaveDataCountDown = std::make_unique<Brisk::CountDown>(60.f, [this] { SaveData(); });
+    mScreenHeight = engine::Screen::height();
     ListenToSaves(true);
 }
 
@@ -54,6 +56,7 @@ void DataMgr::ListenToSaves(bool listen) {
 void DataMgr::LogicUpdate() {
     if (!inited) return;
     const float dt = engine::Time::DeltaTime();
+    mScreenHeight = engine::Screen::height();  // the window may have been resized
     UpdatePlayTime(dt);
     UpdateBoost(dt);
     UpdateTouchSpeed(dt);
@@ -96,6 +99,7 @@ void DataMgr::ClearData() {
 
 void DataMgr::SaveData() {
     engine::Log::Info("DataMgr SaveData");
+    OnSaving.Emit();
     engine::SettingsStore::Instance().Flush();
 }
 

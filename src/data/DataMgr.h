@@ -10,6 +10,7 @@
 
 #include "data/BaseDataMgr.h"
 #include "data/BuffInfo.h"
+#include "engine/core/Signal.h"
 #include "framework/keys/ScalarCfgKeys.h"
 #include "framework/messages/LogicEvents.h"
 #include "framework/observable/Subject.h"
@@ -94,7 +95,8 @@ public:
     float mRealMaxBoostTime = MAX_BOOST_TIME;
     /// Seconds the boost has run.
     float boostTime = 0.f;
-    /// Screen height in pixels for the banner room; the display sets it, headless keeps a phone's.
+    /// Screen height in pixels for the banner room and the scene values that depend on the
+    /// screen; follows the drawing surface from Init on (headless: the configured size).
     int mScreenHeight = 1920;
 
     void Init() override;
@@ -105,6 +107,9 @@ public:
     void Ready() { ChangeStatus(GameSubStatus::Ready); }
     /// Logs "DataMgr SaveData" and flushes the settings store.
     void SaveData();
+    /// Raised right before every flush, so a manager above can stamp what must reach the disk
+    /// with it (the offline clock's last-seen time).
+    engine::Signal<> OnSaving;
 
     /// The next id for a new item (heroes), stored at once.
     int NewItemID();

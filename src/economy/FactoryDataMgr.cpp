@@ -108,14 +108,14 @@ bool FactoryDataMgr::IsShowUnlock() {
 }
 
 void FactoryDataMgr::NextFactor(bool isNext) {
-    mIsNext = isNext;
-    SetCurFacID(isNext ? CurFacID() + 1 : CurFacID() - 1);
+    MoveTo(isNext ? CurFacID() + 1 : CurFacID() - 1, isNext);
     Brisk::Send::SendMsg(Brisk::SendType::FactoryChange);
 }
 
-void FactoryDataMgr::SetCurFacID(int facID) {
+void FactoryDataMgr::MoveTo(int facID, bool isNext) {
+    mIsNext = isNext;
     mKeyCurFacID->SetVal(facID);
-    mHasLeftFactory = true;
+    mIsCarryPending = true;
 }
 
 // ---- Unlocking ----
@@ -154,9 +154,11 @@ bool FactoryDataMgr::TryUnlock(int facID) {
     return TryUnlockFrom(facID, PreviousBalance(facID));
 }
 
+// The player enters from the factory that paid, so the carry-over copies the paid balance
+// (coming back from a peek at the next factory must not leave the direction pointing there).
 bool FactoryDataMgr::UnlockAndEnter(int facID) {
     if (!TryUnlock(facID)) return false;
-    SetCurFacID(facID);
+    MoveTo(facID, true);
     Brisk::Send::SendMsg(Brisk::SendType::FactoryChange);
     return true;
 }
@@ -182,7 +184,7 @@ void FactoryDataMgr::DebugUnlock(int facID) {
 
 void FactoryDataMgr::DebugUnlockAndEnter(int facID) {
     DebugUnlock(facID);
-    SetCurFacID(facID);
+    if (facID != CurFacID()) MoveTo(facID, facID > CurFacID());
     Brisk::Send::SendMsg(Brisk::SendType::FactoryChange);
 }
 

@@ -75,7 +75,8 @@ public:
     bool mIsNext = true;
 
 private:
-    void SetCurFacID(int facID);
+    /// Moves the player; the next set-up carries the balance over from the side `mIsNext` names.
+    void MoveTo(int facID, bool isNext);
     CheckResult CanUnlockFrom(int facID, CoinBean* payer);
     bool TryUnlockFrom(int facID, CoinBean* payer);
     CoinBean* PreviousBalance(int facID);
@@ -84,8 +85,10 @@ private:
     void OnEnterNextWorld(const Brisk::UIEventEnterNextWorld& evt);
     void Listen(bool listen);
 
-    /// No factory has been left since start, so there is no balance to carry yet.
-    bool mHasLeftFactory = false;
+    /// The player moved to another factory and its set-up has not carried the balance yet. Only a
+    /// move carries: a set-up of the same factory (after an unlock in place) would otherwise copy
+    /// a neighbour's balance over the payment.
+    bool mIsCarryPending = false;
     bool mListening = false;
 };
 

@@ -26,9 +26,11 @@ void FactoryDataMgr::ApplyCoinTopUp() {
 }
 
 void FactoryDataMgr::ApplyCoinCarryOver() {
-    // The first set-up after start comes from no factory: every balance stays as it was saved,
-    // or a restart would hand the current factory the stale balance of a neighbour.
-    if (!mHasLeftFactory) return;
+    // Only a move carries. The first set-up after start comes from no factory (a restart must not
+    // hand the current factory a neighbour's stale balance), and a set-up of the same factory
+    // after an unlock in place must keep what the unlock charged.
+    if (!mIsCarryPending) return;
+    mIsCarryPending = false;
     FactoryInfo* current = CurFactoryInfo();
     FactoryInfo* from = mIsNext ? LastFactoryInfo() : NextFactoryInfo();
     FactoryInfo* beyond = mIsNext ? NextFactoryInfo() : LastFactoryInfo();

@@ -89,8 +89,11 @@ float HeroInfo::mFastSplineSpeed() const {
     return (IsTypeF(*mFactoryInfo) ? 4.f : 12.f) - (mIsCloseFront ? 3.f : 0.f) + 6.f * SpeedMulti();
 }
 
+// A close ball of type F would stand still (2 - 3 + 1), and a queue of them never drains.
 float HeroInfo::mSlowSplineSpeed() const {
-    return (IsTypeF(*mFactoryInfo) ? 2.f : 4.f) - (mIsCloseFront ? 3.f : 0.f) + SpeedMulti();
+    constexpr float kMinSplineSpeed = 1.f;
+    return std::max((IsTypeF(*mFactoryInfo) ? 2.f : 4.f) - (mIsCloseFront ? 3.f : 0.f) + SpeedMulti(),
+                    kMinSplineSpeed);
 }
 
 float HeroInfo::mRiseSpeed() const {

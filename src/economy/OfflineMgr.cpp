@@ -12,8 +12,21 @@
 
 namespace Kiln {
 
+OfflineMgr::~OfflineMgr() {
+    // The data manager may have gone (or been replaced) first; only the one connected to is told.
+    if (mSavingSource && DataMgr::HasInstance() && DataMgr::Instance() == mSavingSource)
+        mSavingSource->OnSaving.Disconnect(mSavingToken);
+}
+
 void OfflineMgr::Init() {
     mKeyLastTimes = std::make_unique<Brisk::LongCfgKey>("Global_LastTime", 0);
+    if (!DataMgr::HasInstance()) return;
+    mSavingSource = DataMgr::Instance();
+    mSavingToken = mSavingSource->OnSaving.Connect([this] { StampLastSeen(); });
+}
+
+void OfflineMgr::StampLastSeen() {
+    mKeyLastTimes->SetVal(Brisk::Util::CurrentSeconds());
 }
 
 void OfflineMgr::OnPause(bool pauseStatus) {

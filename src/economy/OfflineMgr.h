@@ -9,6 +9,8 @@
 
 namespace Kiln {
 
+class DataMgr;
+
 /// Pays for the time the game was away: on every resume a tenth of the income for up to five
 /// minutes is credited one game-second later, and a longer absence also opens the offline
 /// window, which offers the full amount. Driven by the launch from focus and quit notices.
@@ -19,6 +21,7 @@ public:
     /// "Global_LastTime": the wall clock (Util::CurrentSeconds) at the last pause or resume; 0 = never.
     std::unique_ptr<Brisk::LongCfgKey> mKeyLastTimes;
 
+    ~OfflineMgr() override;
     void Init() override;
     void Clear() {}
     /// true when the game goes to the background or quits, false when it comes back (and once
@@ -26,6 +29,13 @@ public:
     void OnPause(bool pauseStatus);
     /// Credits the offline earnings for `secs` seconds away.
     void OnOfflineSecondsLogic(std::int64_t secs);
+
+private:
+    /// Every save also stamps the time, so a run that ends in a crash or a kill is never paid as
+    /// time away: the next start pays at most what passed since that save.
+    void StampLastSeen();
+    DataMgr* mSavingSource = nullptr;
+    engine::Signal<>::Token mSavingToken = 0;
 };
 
 }  // namespace Kiln

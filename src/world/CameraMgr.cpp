@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "world/BackGroundPictures.h"
 #include "world/PointerSource.h"
 
 namespace Kiln {
@@ -317,14 +318,20 @@ engine::Vec3 CameraMgr::ScreenToWorldPoint(float x, float y) const {
     return ScreenToWorldPoint(engine::Vec3{x, y, mCameraBaseDis});
 }
 
+// Without the picture the gradient stays behind the scene.
 void CameraMgr::SetBackGround(const std::string& texture) {
     mBackGround = texture;
-    if (mCamera) mCamera->clearFlags = engine::ClearFlags::DepthOnly;
+    if (!mCamera) return;
+    mCamera->clearFlags = engine::ClearFlags::DepthOnly;
+    if (auto* background = mCamera->gameObject().GetComponent<engine::CameraBackground>())
+        background->image = texture.empty() ? nullptr : BackGroundPicture(texture);
 }
 
 void CameraMgr::SetBackGroundColor(const glm::vec4& color) {
     mBackGround.clear();
     if (!mCamera) return;
+    if (auto* background = mCamera->gameObject().GetComponent<engine::CameraBackground>())
+        background->image = nullptr;
     mCamera->clearFlags = engine::ClearFlags::SolidColor;
     mCamera->backgroundColor = color;
 }

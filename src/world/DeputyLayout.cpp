@@ -1,10 +1,12 @@
 #include "world/DeputyLayout.h"
 
+#include <cmath>
 #include <vector>
 
 #include "engine/anim/Animation.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "framework/util/Util.h"
 #include "world/Hero.h"
@@ -54,13 +56,58 @@ void DeputyLayout::SwitchGroundState(bool isEnable) {
 
 // Balls paid in the last round may still be falling: they would come back with a reused area.
 void DeputyLayout::ClearData() {
-    if (mHeroBornPos) {
-        const std::vector<engine::Transform*> balls = mHeroBornPos->children();
-        for (engine::Transform* ball : balls)
-            if (Hero* hero = ball->gameObject().GetComponent<Hero>()) hero->ClearData();
-    }
+    ClearBalls(false);
     mBaseFactory = nullptr;
     RecycleWorld(&gameObject());
+}
+
+void DeputyLayout::ClearSettledBalls() {
+    ClearBalls(true);
+}
+
+// A ball of a round in play keeps its model; a paid one has let go of it.
+void DeputyLayout::ClearBalls(bool onlyPaid) {
+    if (!mHeroBornPos) return;
+    const std::vector<engine::Transform*> balls = mHeroBornPos->children();
+    for (engine::Transform* ball : balls) {
+        Hero* hero = ball->gameObject().GetComponent<Hero>();
+        if (hero && (!onlyPaid || (hero->gameObject().activeSelf() && !hero->mHeroInfo))) hero->ClearData();
+    }
+}
+
+int DeputyLayout::ZoneMultiplier(std::string_view tag) {
+    if (tag.size() != 5 || tag.substr(0, 4) != "Buff") return -1;
+    const char digit = tag[4];
+    return digit >= '0' && digit <= '4' ? digit - '0' : -1;
+}
+
+engine::Vec3 DeputyLayout::ZoneCenter(int mul) const {
+    for (int i = 0; mBuffArea && i < mBuffArea->childCount(); ++i)
+        if (ZoneMultiplier(mBuffArea->GetChild(i)->gameObject().tag) == mul)
+            return mBuffArea->GetChild(i)->position();
+    return transform().position();
+}
+
+// A ball that lands on a divider touches both zones and rolls into one of them without entering
+// it again, so the zone is read from where the ball rests, not from the last one it touched.
+int DeputyLayout::MultiplierAt(const engine::Vec3& pos) const {
+    if (!mBuffArea) return -1;
+    constexpr float kBallRadius = 0.5f;
+    int best = -1;
+    float bestDistance = 0.f;
+    for (const engine::Transform* zone : mBuffArea->children()) {
+        const auto* box = zone->gameObject().GetComponent<engine::Collider>();
+        const int mul = ZoneMultiplier(zone->gameObject().tag);
+        if (!box || mul < 0) continue;
+        const engine::Bounds b = box->bounds();
+        const float dx = std::abs(pos.x - b.center.x);
+        if (std::abs(pos.y - b.center.y) > b.extents.y || dx > b.extents.x + kBallRadius) continue;
+        if (best < 0 || dx < bestDistance) {
+            best = mul;
+            bestDistance = dx;
+        }
+    }
+    return best;
 }
 
 }  // namespace Kiln

@@ -151,7 +151,7 @@ void Factory::LogicUpdate() {
     for (std::size_t i = mMergeAnims.size(); i-- > 0;)
         if (i < mMergeAnims.size()) mMergeAnims[i]->LogicUpdate();
     mFinishedAnims.clear();
-    if (mIsReadySettlement && IsDeputyRoundAtRest()) SettlementIncome();
+    UpdateDeputyRound();
 }
 
 void Factory::StepLaps() {

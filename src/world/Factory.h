@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -84,10 +85,15 @@ public:
     void OpenTheDoor();
     void SettlementIncome();
     void ShowEarnInDeputy(const engine::Vec3& pos, double gain);
+    /// The drop game's five zones, x0 to x4.
+    static constexpr std::size_t kDeputyZones = 5;
     void EnterMainGamePlay();
     /// A ball reached a zone: the round settles once every ball has come to rest.
     void MarkDeputyReady() { mIsReadySettlement = true; }
     bool IsDeputyRoundAtRest() const;
+    /// The settlement check of every frame, with the safety net for a round that stopped moving
+    /// after the door opened without any ball reaching a zone.
+    void UpdateDeputyRound();
 
     void LoadFields(const engine::FieldReader& fields) override;
     void OnDestroy() override { InstallDeputySeams(false); }
@@ -108,6 +114,9 @@ public:
     DeputyLayout* mDeputyLayout = nullptr;
     std::vector<Hero*> mDeputyHeroes;
     bool mIsReadySettlement = false;
+    /// The door of the round in play was opened, and how long none of its balls has moved since.
+    bool mIsDeputyDoorOpen = false;
+    float mDeputyStillTime = 0.f;
     ViewFraming mCamera;
 
 private:
@@ -125,6 +134,8 @@ private:
     /// Lets the model reach this view's drop game.
     void InstallDeputySeams(bool install);
     void ClearMergeAnims();
+    void ShowZoneEarnings(const std::array<double, kDeputyZones>& perZone);
+    void ShowEarnInDeputy(const engine::Vec3& pos, double gain, bool scatter);
     void RecycleNumEffects();
     engine::Routine ClearOldLayoutsAtEndOfFrame();
     /// Distance multiplier, target height and text scale of layout level `level`.

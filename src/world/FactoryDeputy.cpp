@@ -1,11 +1,15 @@
 #include <algorithm>
+#include <array>
+#include <string>
 
 #include "data/DataMgr.h"
 #include "data/LaunchTuning.h"
 #include "data/ViewSeams.h"
 #include "economy/FactoryInfo.h"
 #include "economy/MetaSeams.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "framework/messages/Send.h"
@@ -24,6 +28,8 @@ namespace {
 constexpr const char* kDeputyWindow = "DeputyWindow";
 constexpr const char* kMainWindow = "MainWindow";
 const engine::Vec3 kDeputyAreaOffset{0.f, 2.3f, 0.f};
+/// Seconds without any ball moving, after the door opened, before a round settles as it stands.
+constexpr float kStillRoundSeconds = 3.f;
 }  // namespace
 
 void Factory::InstallDeputySeams(bool install) {
@@ -86,8 +92,11 @@ void Factory::EnableWorldControls(bool enable) {
 
 void Factory::CreateDeputyHeros() {
     if (!mDeputyLayout || !mFacInfo) return;
+    // The last round's paid balls may still be falling: the floor would catch them.
+    mDeputyLayout->ClearSettledBalls();
     mDeputyLayout->SwitchGroundState(true);
     mIsReadySettlement = false;
+    mIsDeputyDoorOpen = false;
     for (Hero* hero : mDeputyHeroes)
         hero->ClearData();
     mDeputyHeroes.clear();
@@ -116,8 +125,14 @@ Hero* Factory::GenDeputyHero(HeroInfo* heroInfo) {
     return hero;
 }
 
+// Balls that waited behind the door fell asleep, and a door moving away wakes nobody.
 void Factory::OpenTheDoor() {
-    if (mDeputyLayout) mDeputyLayout->SwitchDoorState(true);
+    if (!mDeputyLayout) return;
+    mDeputyLayout->SwitchDoorState(true);
+    for (Hero* hero : mDeputyHeroes)
+        if (hero->mRigidbody) hero->mRigidbody->WakeUp();
+    mIsDeputyDoorOpen = !mDeputyHeroes.empty();
+    mDeputyStillTime = 0.f;
 }
 
 bool Factory::IsDeputyRoundAtRest() const {
@@ -126,19 +141,54 @@ bool Factory::IsDeputyRoundAtRest() const {
     return true;
 }
 
+void Factory::UpdateDeputyRound() {
+    const bool atRest = IsDeputyRoundAtRest();
+    if (mIsReadySettlement && atRest) {
+        SettlementIncome();
+        return;
+    }
+    if (!mIsDeputyDoorOpen) return;
+    mDeputyStillTime = atRest ? mDeputyStillTime + engine::Time::DeltaTime() : 0.f;
+    if (mDeputyStillTime < kStillRoundSeconds) return;
+    engine::Log::Warning("DeputyRound settles as it stands: no ball moved for " +
+                         std::to_string(static_cast<int>(kStillRoundSeconds)) + " s after the door opened");
+    SettlementIncome();
+}
+
+// Each ball is paid for the zone it rests in now; one outside every zone earns nothing.
 void Factory::SettlementIncome() {
     if (!mDeputyLayout) return;
     mIsReadySettlement = false;
+    mIsDeputyDoorOpen = false;
     mDeputyLayout->SwitchGroundState(false);
     mDeputyLayout->SwitchDoorState(false);
-    for (Hero* hero : mDeputyHeroes)
-        hero->SettlementIncome();
+    std::array<double, kDeputyZones> perZone{};
+    for (Hero* hero : mDeputyHeroes) {
+        const int mul = std::max(mDeputyLayout->MultiplierAt(hero->transform().position()), 0);
+        hero->mIncomeMul = static_cast<float>(mul);
+        perZone[static_cast<std::size_t>(mul)] += hero->SettlementIncome();
+    }
+    ShowZoneEarnings(perZone);
     mDeputyHeroes.clear();
     if (mFacInfo) mFacInfo->ClearDeputyHeroInfo();
     Brisk::Send::SendMsg(Brisk::SendType::SettlementIncome);
 }
 
+// One text per zone, summed, between the zone's label and its balls: one per ball piled up past
+// the board's edge.
+void Factory::ShowZoneEarnings(const std::array<double, kDeputyZones>& perZone) {
+    const engine::Vec3 belowLabel{0.f, -1.6f, 0.f};
+    for (std::size_t mul = 1; mul < perZone.size(); ++mul)
+        if (perZone[mul] > 0.0)
+            ShowEarnInDeputy(mDeputyLayout->ZoneCenter(static_cast<int>(mul)) + belowLabel, perZone[mul],
+                             false);
+}
+
 void Factory::ShowEarnInDeputy(const engine::Vec3& pos, double gain) {
+    ShowEarnInDeputy(pos, gain, true);
+}
+
+void Factory::ShowEarnInDeputy(const engine::Vec3& pos, double gain, bool scatter) {
     if (!DataMgr::HasInstance() || !mFacInfo) return;
     const DataMgr* data = DataMgr::Instance();
     if (!data->mIsShowFlyTxt) return;
@@ -148,7 +198,8 @@ void Factory::ShowEarnInDeputy(const engine::Vec3& pos, double gain) {
         RecycleWorld(object);
         return;
     }
-    const engine::Vec3 jitter = engine::Random::InsideUnitSphere() * data->FlyEarnTxtRandom;
+    const engine::Vec3 jitter =
+        scatter ? engine::Random::InsideUnitSphere() * data->FlyEarnTxtRandom : engine::Vec3(0.f);
     object->transform().SetPosition(pos + data->FlyEarnTxtOffset + jitter);
     const float scale =
         data->FlyTxtBaseScale + data->FlyTxtMultiByLevel * static_cast<float>(mFacInfo->mLayoutLevel() - 1);
@@ -176,6 +227,7 @@ void Factory::ClearDeputyArea() {
         hero->ClearData();
     mDeputyHeroes.clear();
     mIsReadySettlement = false;
+    mIsDeputyDoorOpen = false;
     if (mFacInfo) mFacInfo->ClearDeputyHeroInfo();
     if (mDeputyLayout) mDeputyLayout->ClearData();
     mDeputyLayout = nullptr;

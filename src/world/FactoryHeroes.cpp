@@ -78,6 +78,9 @@ Hero* Factory::GetHeroViewWithID(int heroID) const {
 }
 
 void Factory::OnMergeHero(int newHeroID, const std::vector<int>& dels) {
+    // The new ball has no view until the animation ends; a merge started meanwhile must not
+    // take it as one of its three, or its view would never appear.
+    if (HeroInfo* born = mFacInfo ? mFacInfo->HeroOfID(newHeroID) : nullptr) born->mCanMerge = false;
     std::vector<Hero*> views;
     std::vector<engine::Transform*> balls;
     for (int id : dels) {

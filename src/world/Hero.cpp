@@ -11,6 +11,7 @@
 #include "engine/path/SplineFollower.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "world/Factory.h"
 #include "world/JumpBoard.h"
@@ -47,6 +48,7 @@ void Hero::Awake() {
     mSplineController = gameObject().GetComponent<engine::SplineFollower>();
     // The lap moves in the physics sub-steps (StepLap), not once per frame.
     if (mSplineController) mSplineController->drivenByOwner = true;
+    mTrail = gameObject().GetComponent<engine::TrailRenderer>();
 }
 
 void Hero::SetData(Factory* baseFactory, HeroInfo* heroInfo, bool isFromMerge, bool isMainLayout) {
@@ -70,7 +72,7 @@ void Hero::SetData(Factory* baseFactory, HeroInfo* heroInfo, bool isFromMerge, b
 void Hero::SetupMain(bool isFromMerge) {
     SetBody(false, true);
     if (mRigidbody) mRigidbody->constraints = engine::RigidbodyConstraints::None;
-    mTrailOn = true;
+    SwitchTrail(true);
     mJumpBoardList.clear();
     if (!mHeroInfo) return;
     if (isFromMerge) {

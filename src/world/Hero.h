@@ -8,6 +8,7 @@
 
 namespace engine {
 class Animation;
+class TrailRenderer;
 class Collider;
 class Rigidbody;
 class SplineFollower;
@@ -33,7 +34,9 @@ public:
     void ReadyMerge();
     void ResetLayout();
     void ClearData();
-    void SettlementIncome();
+    /// Pays the ball's multiplier and spends its lap; returns what it earned (the area shows the
+    /// sum per zone).
+    double SettlementIncome();
     void ReachBottom();
     void PlayTrigger(int heroID);
     bool IsRigidbodyStop() const;
@@ -41,6 +44,9 @@ public:
     bool IsRepeatedBoard(JumpBoard* board);
     void ClearJumpBoardList() { mJumpBoardList.clear(); }
     void ReEnableTrail();
+    /// Shows or hides the trail; either way its old points go, so a ball moved by code (a new
+    /// board, the born point, a pooled ball's new use) leaves no streak.
+    void SwitchTrail(bool on);
     float mSplinePos() const;
     bool mIsNeedPhysics() const;
 
@@ -59,7 +65,8 @@ public:
     float mHeroID = 0.f;
     engine::Transform* mModel = nullptr;
     engine::Animation* mFlashAni = nullptr;
-    /// The trail renderer arrives later; the ball keeps whether its trail is on.
+    engine::TrailRenderer* mTrail = nullptr;
+    /// Whether the trail is shown; SwitchTrail keeps the renderer in step.
     bool mTrailOn = false;
     engine::Rigidbody* mRigidbody = nullptr;
     engine::Collider* mCollider = nullptr;

@@ -11,6 +11,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "world/Factory.h"
 #include "world/Hero.h"
@@ -129,8 +130,9 @@ void Hero::HitBoard(JumpBoard& board) {
     PayHit(1.f);
 }
 
+// The trail stays on but starts anew at the born point.
 void Hero::CatchFloor() {
-    mTrailOn = false;
+    SwitchTrail(true);
     StopBody();
     SetBody(false, true);
     if (mSplineController) mSplineController->SetSpline(nullptr);
@@ -245,7 +247,7 @@ void Hero::ReadyMerge() {
 }
 
 void Hero::ResetLayout() {
-    mTrailOn = false;
+    SwitchTrail(false);
     mJumpBoardList.clear();
     Layout* old = mFacLayout;
     mFacLayout = mFactory ? mFactory->mLayout : nullptr;
@@ -264,7 +266,14 @@ engine::Routine Hero::ReEnableTrailLater() {
 }
 
 void Hero::ReEnableTrail() {
-    mTrailOn = true;
+    SwitchTrail(true);
+}
+
+void Hero::SwitchTrail(bool on) {
+    mTrailOn = on;
+    if (!mTrail) return;
+    mTrail->Clear();
+    mTrail->emitting = on;
 }
 
 void Hero::ClearData() {

@@ -1,10 +1,9 @@
-#include <string_view>
-
 #include "economy/FactoryInfo.h"
 #include "economy/HeroInfo.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
+#include "world/DeputyLayout.h"
 #include "world/Factory.h"
 #include "world/Hero.h"
 
@@ -15,11 +14,6 @@ namespace {
 /// A paid ball falls away through the open floor for this long before it goes back to the pool.
 constexpr float kSettledLifetime = 4.f;
 
-int BuffIndex(std::string_view tag) {
-    if (tag.size() != 5 || tag.substr(0, 4) != "Buff") return -1;
-    const char digit = tag[4];
-    return digit >= '0' && digit <= '4' ? digit - '0' : -1;
-}
 }  // namespace
 
 // A pooled ball keeps the multiplier of its last round; starting at x0 makes one that rests
@@ -27,14 +21,14 @@ int BuffIndex(std::string_view tag) {
 void Hero::SetupDeputy() {
     SetBody(true, false);
     if (mRigidbody) mRigidbody->constraints = engine::RigidbodyConstraints::FreezePositionZ;
-    mTrailOn = false;
+    SwitchTrail(false);
     mIncomeMul = 0.f;
     if (mHeroInfo) mHeroInfo->mCanMerge = false;
     mHeroState = HeroState::InDeputy;
 }
 
 void Hero::EnterZone(const engine::GameObject& zone) {
-    const int buff = BuffIndex(zone.tag);
+    const int buff = DeputyLayout::ZoneMultiplier(zone.tag);
     if (buff < 0) return;
     mIncomeMul = static_cast<float>(buff);
     ReachBottom();
@@ -45,16 +39,15 @@ void Hero::ReachBottom() {
 }
 
 // The round's model heroes are released right after this, so the view lets go of its own.
-void Hero::SettlementIncome() {
-    if (!mHeroInfo || mHeroState != HeroState::InDeputy) return;
+double Hero::SettlementIncome() {
+    if (!mHeroInfo || mHeroState != HeroState::InDeputy) return 0.0;
     mHeroInfo->TriggerAddCoin(mIncomeMul);
-    if (mIncomeMul != 0.f && mFactory)
-        mFactory->ShowEarnInDeputy(transform().position(),
-                                   mHeroInfo->UnitPrice() * static_cast<double>(mIncomeMul));
+    const double gain = mHeroInfo->UnitPrice() * static_cast<double>(mIncomeMul);
     if (mFacInfo) mFacInfo->SetHeroCompletionTimes(mHeroInfo->mLevel(), -1);
     mHeroState = HeroState::None;
     mHeroInfo = nullptr;
     StartRoutine(ClearDataLater(), "ClearSettled");
+    return gain;
 }
 
 engine::Routine Hero::ClearDataLater() {

@@ -63,6 +63,10 @@ void JumpBoard::SetAvailable(bool isActive, bool isPlayVfx) {
     if (isActive && isPlayVfx) PlayUpgradeVfx();
 }
 
+void JumpBoard::ShowRenderer(bool show) {
+    if (auto* mesh = gameObject().GetComponent<engine::MeshRenderer>()) mesh->SetEnabled(show);
+}
+
 engine::GameObject* JumpBoard::SpawnVfx(const std::string& name, engine::GameObject* previous) {
     RecycleWorld(previous);
     engine::GameObject* fx = SpawnWorld("FX", name, &transform());

@@ -24,6 +24,8 @@ public:
     void SetAvailable(bool isActive, bool isPlayVfx);
     void PlayUpgradeVfx();
     void PlayBornVFX();
+    /// Switches the board's mesh on or off (new boards appear one by one after an upgrade).
+    void ShowRenderer(bool show);
     void ClearData();
     /// Moves a pressed board on by Time::DeltaTime() (a sub-step of the balls' laps).
     void StepShake();

@@ -1,5 +1,7 @@
 #include "world/Layout.h"
 
+#include <vector>
+
 #include "data/refs/RefLayout.h"
 #include "economy/FactoryInfo.h"
 #include "engine/assets/FieldReader.h"
@@ -73,7 +75,7 @@ void Layout::AddGroup(int group, bool showRenderer) {
         if (!board) continue;
         board->SetData(type, this);
         mJumpBoardsList.push_back(board);
-        (void)showRenderer;  // the renderer arrives later; boards are always present headless
+        if (showRenderer) board->ShowRenderer(true);
     }
 }
 
@@ -84,22 +86,45 @@ void Layout::SetJumpBoardList() {
     CreatePinsView();
 }
 
+// The template shows group 1's boards; they are hidden first so that they appear one by one.
 engine::Routine Layout::SetJumpBoardListRoutine() {
     AddGroup(0, false);
     CreatePinsView();
     engine::Transform* group1 = mModel && mModel->childCount() > 1 ? mModel->GetChild(1) : nullptr;
-    const FactoryType type = mBaseFactory ? mBaseFactory->FacType() : FactoryType::A;
-    for (int i = group1 ? group1->childCount() - 1 : -1; i >= 0; --i) {
-        auto* board = group1->GetChild(i)->gameObject().GetComponent<JumpBoard>();
+    std::vector<engine::Transform*> slots = group1 ? group1->children() : std::vector<engine::Transform*>{};
+    for (engine::Transform* slot : slots)
+        if (auto* board = slot->gameObject().GetComponent<JumpBoard>()) board->ShowRenderer(false);
+    for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
+        JumpBoard* board = PlaceNewBoard(**it);
         if (!board) continue;
-        board->SetData(type, this);
-        mJumpBoardsList.push_back(board);
-        board->PlayBornVFX();
         co_await engine::NextFrame{};
+        board->ShowRenderer(true);
         co_await engine::WaitSeconds{kBoardBornGap};
     }
     mBuilding = false;
     MoveCameraForLevel();
+}
+
+// A pin bought while the boards are still being placed finds its board here, with its effect.
+JumpBoard* Layout::PlaceNewBoard(engine::Transform& slot) {
+    auto* board = slot.gameObject().GetComponent<JumpBoard>();
+    if (!board) return nullptr;
+    board->SetData(mBaseFactory ? mBaseFactory->FacType() : FactoryType::A, this);
+    mJumpBoardsList.push_back(board);
+    board->PlayBornVFX();
+    if (static_cast<int>(mJumpBoardsList.size()) - 1 <= PinCount()) board->SetAvailable(true, true);
+    return board;
+}
+
+int Layout::BoardSlots() const {
+    int slots = 0;
+    for (int g = 0; mModel && g < mModel->childCount(); ++g)
+        slots += mModel->GetChild(g)->childCount();
+    return slots;
+}
+
+int Layout::PinCount() const {
+    return mBaseFactory && mBaseFactory->mFacInfo ? mBaseFactory->mFacInfo->mCurPinNum() : 0;
 }
 
 void Layout::MoveCameraForLevel() {
@@ -107,18 +132,20 @@ void Layout::MoveCameraForLevel() {
 }
 
 void Layout::CreatePinsView() {
-    const int pins = mBaseFactory && mBaseFactory->mFacInfo ? mBaseFactory->mFacInfo->mCurPinNum() : 0;
+    const int pins = PinCount();
     for (int i = 0; i < static_cast<int>(mJumpBoardsList.size()); ++i)
         mJumpBoardsList[static_cast<std::size_t>(i)]->SetAvailable(i <= pins, false);
 }
 
 void Layout::AddPinView() {
-    const int pins = mBaseFactory && mBaseFactory->mFacInfo ? mBaseFactory->mFacInfo->mCurPinNum() : 0;
+    const int pins = PinCount();
     const int count = static_cast<int>(mJumpBoardsList.size());
     if (pins >= 0 && pins < count) {
         mJumpBoardsList[static_cast<std::size_t>(pins)]->SetAvailable(true, true);
         return;
     }
+    // The upgrade routine has not placed this board yet; it activates it when it does.
+    if (mBuilding && mModel && pins < BoardSlots()) return;
     engine::Log::Warning("第" + std::to_string(FactoryID()) + "世界AddPinView方法中" + gameObject().name +
                          "试图超出数值范围，索引值：" + std::to_string(pins) + "，当前数值长度：" +
                          std::to_string(count));

@@ -62,8 +62,14 @@ public:
 private:
     engine::Routine SetJumpBoardListRoutine();
     engine::Routine PressTrampoline();
-    /// Sets up the boards of one group, last child first, and appends them.
+    /// Sets up the boards of one group, last child first, and appends them; `showRenderer`
+    /// switches their meshes on, else they keep the state they have.
     void AddGroup(int group, bool showRenderer);
+    /// Sets up a new board of the upgrade and appends it, hidden until the routine shows it.
+    JumpBoard* PlaceNewBoard(engine::Transform& slot);
+    int PinCount() const;
+    /// Boards the template holds, placed or not.
+    int BoardSlots() const;
     void MoveCameraForLevel();
     int FactoryID() const;
 

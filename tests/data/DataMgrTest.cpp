@@ -301,7 +301,8 @@ TEST_F(DataMgrTest, TextWidthsLimitsBannerAndTips) {
     EXPECT_EQ(mData->CommonAD2LimitCount(91), 3);
     EXPECT_EQ(mData->CommonAD2LimitCount(88), 10);
 
-    EXPECT_FLOAT_EQ(mData->mBannerHeight(), 224112.f / 1920.f);
+    // The banner room follows the screen's height (the default 720 px here).
+    EXPECT_FLOAT_EQ(mData->mBannerHeight(), 224112.f / 720.f);
     mData->mIsShowBanner = false;
     EXPECT_EQ(mData->mBannerHeight(), 0.f);
 

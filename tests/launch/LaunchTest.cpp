@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "fixtures/GameHarness.h"
+#include "framework/util/Util.h"
 
 namespace Kiln {
 namespace {
@@ -103,6 +104,37 @@ TEST(LaunchTest, FocusLossDuringLoadingSavesButLeavesTheOfflineClockAlone) {
     engine::SettingsStore reader;
     ASSERT_TRUE(reader.Open(game.SaveFile()));
     EXPECT_EQ(reader.GetInt("probe"), 7) << "a focus loss flushes the save";
+}
+
+// The seconds of the first "passTime" line, or -1.
+long long PassTime(const engine::LogCapture& log) {
+    const int line = LineOf(log, "passTime ");
+    if (line < 0) return -1;
+    const std::string& text = log.Lines()[static_cast<std::size_t>(line)].text;
+    return std::stoll(text.substr(text.find("passTime ") + 9));
+}
+
+// Every periodic save stamps the offline clock, so the start after a kill pays only what passed
+// since that save, not the whole run before it.
+TEST(LaunchTest, AKilledRunIsNotPaidAsTimeAway) {
+    GameHarness game;
+    game.Launch();
+    game.RunUntilReady();
+    game.Stop();  // a clean quit starts the offline clock
+    game.Launch();
+    game.RunUntilReady();
+    // This run began 800 s ago on the wall clock; the headless frames outrun it.
+    OfflineMgr::Instance()->mKeyLastTimes->SetVal(Brisk::Util::CurrentSeconds() - 800);
+    game.RunSeconds(61.0);                      // the periodic save comes once a minute
+    engine::SettingsStore::Instance().Close();  // killed: the quit path reaches no disk
+    game.Stop();
+
+    engine::LogCapture log;
+    game.Launch();
+    game.RunUntilReady();
+    const long long passed = PassTime(log);
+    EXPECT_GE(passed, 0);
+    EXPECT_LE(passed, 5) << "only the seconds since the last save count as away";
 }
 
 TEST(LaunchTest, PerFrameOrderRunsTheSimulationFirstAndOnlyAfterReady) {

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraBackground.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Transform.h"
 #include "fixtures/GameHarness.h"
@@ -123,6 +125,27 @@ TEST_F(CameraMgrTest, BoardFramingPerLevelAndType) {
     }
 }
 
+// The banner room and the values that depend on the screen follow the window's height, from the
+// first frame and after a resize.
+TEST_F(CameraMgrTest, SceneValuesFollowTheWindowHeight) {
+    ShowBanner(true);
+    struct Case {
+        int width, height;
+        float disMul, posY, txtScale;
+    } cases[] = {
+        {1080, 1920, 1.2f, -1.f, 0.12f}, {1280, 720, 1.4f, -3.f, 0.15f}, {1080, 1920, 1.2f, -1.f, 0.12f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        engine::Screen::SetSize(c.width, c.height);
+        mGame.RunSeconds(1.f / 60.f);
+        const FactoryInfo& info = Factory(1, 1);
+        EXPECT_NEAR(info.mInitCameraDisMul(), c.disMul, 1e-5f);
+        EXPECT_NEAR(info.mInitCameraTargetPosY(), c.posY, 1e-5f);
+        EXPECT_NEAR(info.mInitFlyTxtScale(), c.txtScale, 1e-5f);
+        EXPECT_FLOAT_EQ(DataMgr::Instance()->mBannerHeight(), 224112.f / static_cast<float>(c.height));
+    }
+}
+
 // At level 1 the reference screen shows 31.5 units of height: the board's top and bottom edges.
 TEST_F(CameraMgrTest, LevelOneShowsTheReferenceHeight) {
     ShowBanner(false);
@@ -133,6 +156,29 @@ TEST_F(CameraMgrTest, LevelOneShowsTheReferenceHeight) {
     EXPECT_NEAR(mCam->WorldToScreenPoint({0.f, 1.f - half, 0.f}).y, 0.f, 0.5f);
     const engine::Vec3 back = mCam->ScreenToWorldPoint(540.f, 1920.f);
     EXPECT_NEAR(back.y, 1.f + half, 1e-3f);
+}
+
+// Each factory type shows its own picture behind the board; a missing one leaves the gradient.
+TEST_F(CameraMgrTest, EachFactoryTypeShowsItsOwnBackgroundPicture) {
+    auto picture = [this] {
+        return mCam->Camera()->gameObject().GetComponent<engine::CameraBackground>()->image;
+    };
+    const engine::TextureImage* first = picture();
+    ASSERT_NE(first, nullptr);
+    EXPECT_GT(first->width * first->height, 0);
+    FactoryDataMgr::Instance()->DebugUnlockAndEnter(2);
+    const engine::TextureImage* second = picture();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second->rgba, first->rgba);
+    FactoryDataMgr::Instance()->NextFactor(false);
+    EXPECT_EQ(picture(), first) << "decoded once";
+
+    engine::LogCapture log;
+    mCam->SetBackGround("BG_Nowhere");
+    EXPECT_EQ(picture(), nullptr);
+    mCam->SetBackGround("BG_Nowhere");
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 1) << "reported once";
+    EXPECT_TRUE(log.Contains("no picture"));
 }
 
 TEST_F(CameraMgrTest, DeputyFramingUsesTheAreaValues) {

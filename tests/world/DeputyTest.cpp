@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,7 +12,9 @@
 #include "engine/io/SettingsStore.h"
 #include "engine/physics/Rigidbody.h"
 #include "framework/messages/BroadcastCallBack.h"
+#include "framework/util/Util.h"
 #include "world/DeputyLayout.h"
+#include "world/FxEarnProxy.h"
 
 namespace Kiln::test {
 
@@ -21,6 +25,7 @@ constexpr const char* kRoundLevelKey = "Fac_1_Hero_-1_LV";
 struct Zone {
     int mul;
     float minX, maxX;
+    float minY, maxY;
 };
 }  // namespace
 
@@ -37,6 +42,7 @@ protected:
 
     void OnSettled(const Brisk::BroadcastArgs&) {
         ++mSettlements;
+        if (mCheckZones) mCheckZones();
         for (Hero* ball : mBalls)
             mMovingAtSettlement += ball->IsRigidbodyStop() ? 0 : 1;
     }
@@ -57,15 +63,16 @@ protected:
     std::vector<Zone> Zones() const {
         std::vector<Zone> zones;
         for (engine::Transform* zone : Area().mBuffArea->children()) {
-            const float x = zone->position().x;
-            zones.push_back({zone->gameObject().tag.back() - '0', x - 3.5f, x + 3.5f});
+            const engine::Vec3 p = zone->position();
+            zones.push_back(
+                {zone->gameObject().tag.back() - '0', p.x - 3.5f, p.x + 3.5f, p.y - 3.f, p.y + 3.f});
         }
         return zones;
     }
-    /// The multiplier of the zone under world x, or -1 between zones.
-    int ZoneAt(float x) const {
+    /// The multiplier of the zone a ball at `p` lies in, or -1 outside every zone.
+    int ZoneAt(const engine::Vec3& p) const {
         for (const Zone& zone : Zones())
-            if (x >= zone.minX && x <= zone.maxX) return zone.mul;
+            if (p.x >= zone.minX && p.x <= zone.maxX && p.y >= zone.minY && p.y <= zone.maxY) return zone.mul;
         return -1;
     }
     /// Puts a ball just above the floor of the zone paying `mul`.
@@ -84,6 +91,8 @@ protected:
     }
 
     std::vector<Hero*> mBalls;
+    /// Runs at each settlement, before the paid balls fall away.
+    std::function<void()> mCheckZones;
     int mSettlements = 0;
     int mMovingAtSettlement = 0;
 };
@@ -111,7 +120,7 @@ TEST_F(DeputyTest, ARoundOfTwentyFallsIntoTheZonesAndSettlesOnlyWhenEveryBallRes
     EXPECT_EQ(mMovingAtSettlement, 0);
     double expected = 0;
     for (Hero* ball : mBalls) {
-        const int zone = ZoneAt(ball->transform().position().x);
+        const int zone = ZoneAt(ball->transform().position());
         EXPECT_GE(zone, 0) << "each ball rests inside a zone, x " << ball->transform().position().x;
         EXPECT_EQ(ball->mIncomeMul, static_cast<float>(zone)) << "pays the zone it rests in";
         EXPECT_EQ(ball->mHeroState, HeroState::None);
@@ -125,6 +134,110 @@ TEST_F(DeputyTest, ARoundOfTwentyFallsIntoTheZonesAndSettlesOnlyWhenEveryBallRes
     game.RunSeconds(4.5);
     for (Hero* ball : mBalls)
         EXPECT_FALSE(ball->gameObject().activeSelf()) << "paid balls go back to the pool";
+}
+
+// Balls that wait long behind the door fall asleep; opening the door must still release them.
+TEST_F(DeputyTest, ARoundOpenedTenSecondsAfterTheDrawStillFallsAndSettles) {
+    Enter(25);
+    Draw();
+    game.RunSeconds(10.0);
+    View()->OpenTheDoor();
+    ASSERT_TRUE(RunUntilSettled(60.0));
+    for (Hero* ball : mBalls)
+        EXPECT_GE(ZoneAt(ball->transform().position()), 0) << "left the hopper for a zone";
+    EXPECT_EQ(Info()->GetHeroCompletionTimes(), 5);
+}
+
+// A round whose balls stop without reaching a zone (here the door never opens) is not left
+// hanging: it settles as it stands, and the run button comes back.
+TEST_F(DeputyTest, ARoundThatStopsMovingAfterOpeningSettlesAsItStands) {
+    Enter(3);
+    Draw();
+    Area().mOpenAniName = "NoSuchClip";
+    game.RunSeconds(1.0);
+    const double before = Coins();
+    engine::LogCapture log;
+    View()->OpenTheDoor();
+    game.RunSeconds(2.0);
+    EXPECT_EQ(mSettlements, 0) << "a few seconds of rest first";
+    ASSERT_TRUE(RunUntilSettled(5.0));
+    EXPECT_TRUE(log.Contains("settles as it stands"));
+    EXPECT_EQ(Coins(), before) << "no ball lies in a zone";
+    EXPECT_EQ(Info()->GetHeroCompletionTimes(), 0);
+}
+
+// Each ball is paid for the zone it rests in, also when it landed on a divider and rolled from
+// one zone into the other.
+TEST_F(DeputyTest, FiveHundredBallsArePaidForTheZoneTheyRestIn) {
+    Info()->SetHeroCompletionTimes(1, 500);
+    int paid = 0;
+    int mismatches = 0;
+    int outside = 0;
+    mCheckZones = [&] {
+        for (Hero* ball : mBalls) {
+            ++paid;
+            const int zone = ZoneAt(ball->transform().position());
+            outside += zone < 0 ? 1 : 0;
+            mismatches += ball->mIncomeMul == static_cast<float>(std::max(zone, 0)) ? 0 : 1;
+        }
+    };
+    Info()->EnterDeputyGamePlay();
+    while (Info()->GetHeroCompletionTimes() > 0) {
+        SCOPED_TRACE(paid);
+        mSettlements = 0;
+        Draw();
+        ASSERT_EQ(mBalls.size(), 20u);
+        View()->OpenTheDoor();
+        ASSERT_TRUE(RunUntilSettled(60.0));
+    }
+    EXPECT_EQ(paid, 500);
+    EXPECT_EQ(mismatches, 0);
+    std::printf("paid-zone mismatches: %d of %d balls (%d outside every zone)\n", mismatches, paid, outside);
+}
+
+// The next round drawn right after a settlement: the paid balls leave before the new ones appear.
+TEST_F(DeputyTest, TwoRoundsBackToBackKeepOnlyTheNewBallsInTheArea) {
+    Enter(40);
+    Draw();
+    View()->OpenTheDoor();
+    ASSERT_TRUE(RunUntilSettled(60.0));
+    const std::vector<Hero*> paid = mBalls;
+    Frames(15);
+    mSettlements = 0;
+    Draw();
+    ASSERT_EQ(mBalls.size(), 20u);
+    for (Hero* ball : paid)
+        EXPECT_TRUE(std::find(mBalls.begin(), mBalls.end(), ball) != mBalls.end() ||
+                    !ball->gameObject().activeSelf())
+            << "a paid ball stays in the area";
+    View()->OpenTheDoor();
+    ASSERT_TRUE(RunUntilSettled(60.0));
+    EXPECT_EQ(Info()->GetHeroCompletionTimes(), 0);
+}
+
+// One text per paying zone with the sum of its balls, in the middle of the zone, instead of one
+// per ball piling up past the board's edge.
+TEST_F(DeputyTest, TheSettlementShowsOneSummedTextPerPayingZone) {
+    Enter(4);
+    Draw();
+    ASSERT_EQ(mBalls.size(), 4u);
+    const int muls[] = {2, 2, 3, 0};
+    for (std::size_t i = 0; i < mBalls.size(); ++i)
+        DropInto(*mBalls[i], muls[i]);
+    const double unit = Info()->mDeputyHeroList.front()->UnitPrice();
+    const std::size_t before = View()->earnProxyList.size();
+    ASSERT_TRUE(RunUntilSettled(10.0));
+    ASSERT_EQ(View()->earnProxyList.size(), before + 2);
+    std::set<std::string> texts;
+    for (std::size_t i = before; i < View()->earnProxyList.size(); ++i) {
+        auto* text = dynamic_cast<FxEarnProxy*>(View()->earnProxyList[i]);
+        ASSERT_NE(text, nullptr);
+        texts.insert(text->txtEarn);
+        const int zone = ZoneAt(text->transform().position() - DataMgr::Instance()->FlyEarnTxtOffset);
+        EXPECT_TRUE(zone == 2 || zone == 3) << text->txtEarn << " lies in its zone";
+    }
+    EXPECT_EQ(texts, (std::set<std::string>{"+" + Brisk::Util::ShortStr(4 * unit, false),
+                                            "+" + Brisk::Util::ShortStr(3 * unit, false)}));
 }
 
 // Each zone pays its multiplier; x0 pays nothing and shows no text. Every ball spends its lap.

@@ -1,4 +1,5 @@
 #include <functional>
+#include <set>
 
 #include "WorldFixture.h"
 #include "economy/HeroInfo.h"
@@ -197,6 +198,26 @@ TEST_F(HeroStateTest, QueuedBallWaitsForTheOneAheadAtTheSameHeight) {
     const engine::Vec3 before = low->transform().position();
     low->LogicUpdate();
     EXPECT_EQ(low->transform().position(), before) << "too close: it waits";
+}
+
+}  // namespace Kiln::test
+
+namespace Kiln::test {
+
+// Far more balls than the caps allow (a developer switch) on a type F board: a close ball's
+// slow speed would be 0, and a queue of them at the stairs would never start again.
+TEST_F(HeroStateTest, ACrowdedTypeFBoardKeepsEveryBallEarning) {
+    Board(6, 1);
+    Info()->DebugInfiniteHeroNum = true;
+    Summon(59);
+    ASSERT_EQ(View()->mHeros.size(), 60u);
+    game.RunSeconds(30.0);
+    std::set<int> earned;
+    auto paid = Brisk::EventManager::AddListener<Brisk::LGEventEarnCoin>(
+        [&earned](const Brisk::LGEventEarnCoin& e) { earned.insert(e.mTargetID); });
+    game.RunSeconds(60.0);
+    Brisk::EventManager::RemoveListener(paid);
+    EXPECT_EQ(earned.size(), 60u) << "every ball landed at least once in a minute";
 }
 
 }  // namespace Kiln::test

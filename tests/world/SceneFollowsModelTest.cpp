@@ -2,6 +2,7 @@
 
 #include "economy/CoinMgr.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/TrailRenderer.h"
 
 namespace {
 std::size_t Complaints(const engine::LogCapture& log) {
@@ -51,6 +52,56 @@ TEST_F(WorldTest, MergeRemovesThreeViewsAtOnceAndAddsOneAfterTheAnimation) {
     EXPECT_EQ(View()->mHeros.begin()->second->mHeroState, HeroState::ReturnBorn);
 }
 
+// Two merges in a row: the second may not take the first one's ball, whose view is still to come.
+TEST_F(WorldTest, AMergeDuringAnotherMergesAnimationLeavesItsNewBallAlone) {
+    Info()->mKeyLayoutLevel.SetVal(3);
+    Summon(2, 1);
+    Summon(2, 2);  // with the first merge's ball, three of level 2
+    engine::LogCapture log;
+    Info()->OnSuccessMergeHero();
+    const int born = Info()->mHeros.back()->mHeroID;
+    EXPECT_EQ(Info()->CanMergeHero().mCheckStatus, CheckStatus::Fail_InvalidCondition);
+    Info()->OnSuccessMergeHero();
+    EXPECT_EQ(Info()->GetHeroNumByLevel(2), 3) << "the second merge found nothing to merge";
+
+    game.RunSeconds(1.2);
+    ASSERT_NE(View()->GetHeroViewWithID(born), nullptr) << "the first merge's ball appears";
+    for (double t = 0; t < 5 && View()->GetHeroViewWithID(born)->mHeroState != HeroState::Pipe; t += 0.1)
+        game.RunSeconds(0.1);
+    ASSERT_TRUE(Info()->CanMergeHero().mSuccess) << "once it is back in the pipe it may merge";
+    Info()->OnSuccessMergeHero();
+    game.RunSeconds(1.2);
+    EXPECT_FALSE(log.Contains("mergeHeros"));
+    ASSERT_EQ(View()->mHeros.size(), Info()->mHeros.size());
+    for (const auto& hero : Info()->mHeros)
+        EXPECT_NE(View()->GetHeroViewWithID(hero->mHeroID), nullptr) << "every ball has its view";
+}
+
+// A ball draws its trail on the board; a board swap clears it and brings it back 0.1 s later; a
+// ball of the drop game has none.
+TEST_F(WorldTest, BallsDrawTheirTrailOnTheBoardOnly) {
+    Hero* ball = View()->mHeros.begin()->second;
+    ASSERT_NE(ball->mTrail, nullptr);
+    game.RunSeconds(2.0);
+    EXPECT_TRUE(ball->mTrail->emitting);
+    EXPECT_GT(ball->mTrail->points().size(), 2u);
+    Info()->OnSuccessUpLayout();
+    EXPECT_FALSE(ball->mTrail->emitting);
+    EXPECT_TRUE(ball->mTrail->points().empty()) << "no streak to the new board's path";
+    game.RunSeconds(0.15);
+    EXPECT_TRUE(ball->mTrail->emitting);
+
+    Info()->SetHeroCompletionTimes(1, 3);
+    Info()->EnterDeputyGamePlay();
+    Info()->CreateDeputyHeroes();
+    ASSERT_FALSE(View()->mDeputyHeroes.empty());
+    game.RunSeconds(0.5);
+    for (Hero* dropped : View()->mDeputyHeroes) {
+        EXPECT_FALSE(dropped->mTrail->emitting);
+        EXPECT_TRUE(dropped->mTrail->points().empty());
+    }
+}
+
 TEST_F(WorldTest, LayoutUpgradeClearsTheOldBoardAtTheEndOfTheFrame) {
     Layout* old = View()->mLayout;
     Info()->mKeyLayoutLevel.SetVal(2);
@@ -68,6 +119,48 @@ TEST_F(WorldTest, LayoutUpgradeClearsTheOldBoardAtTheEndOfTheFrame) {
     EXPECT_LT(fresh->mJumpBoardsList.size(), 10u);
     game.RunSeconds(1.0);
     EXPECT_EQ(fresh->mJumpBoardsList.size(), 10u);
+}
+
+// The new boards of an upgrade appear one by one: each shows its mesh a frame after its effect.
+TEST_F(WorldTest, UpgradeShowsTheNewBoardsOneByOne) {
+    Info()->mKeyLayoutLevel.SetVal(2);
+    Info()->ResetLayout(true);
+    Layout& board = *View()->mLayout;
+    engine::Transform& group1 = *board.mModel->GetChild(1);
+    auto shown = [&group1] {
+        int n = 0;
+        for (engine::Transform* slot : group1.children())
+            n += slot->gameObject().GetComponent<engine::MeshRenderer>()->enabled() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(shown(), 0);
+    std::vector<double> appeared;
+    for (int frame = 1; frame <= 90; ++frame) {
+        Frames(1);
+        const int now = shown();
+        ASSERT_LE(now, static_cast<int>(appeared.size()) + 1) << "one board at a time, frame " << frame;
+        if (now > static_cast<int>(appeared.size())) appeared.push_back(frame * GameHarness::kDt);
+    }
+    for (std::size_t i = 1; i < appeared.size(); ++i)
+        EXPECT_GE(appeared[i] - appeared[i - 1], 0.1 - 1e-6) << "board " << i;
+    EXPECT_EQ(shown(), group1.childCount());
+}
+
+// Pins bought during the upgrade, before their boards are placed, are applied once they are.
+TEST_F(WorldTest, PinsBoughtWhileTheNewBoardsAppearAreActivated) {
+    for (int i = 0; i < 4; ++i)
+        Info()->OnSuccessAddPin();
+    engine::LogCapture log;
+    Info()->OnSuccessUpLayout();
+    Info()->OnSuccessAddPin();
+    Frames(1);
+    Info()->OnSuccessAddPin();
+    game.RunSeconds(1.5);
+    const Layout& board = *View()->mLayout;
+    ASSERT_EQ(board.mJumpBoardsList.size(), 10u);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(board.mJumpBoardsList[static_cast<std::size_t>(i)]->mIsActivated, i <= 6) << "board " << i;
+    EXPECT_EQ(Complaints(log), 0u);
 }
 
 TEST_F(WorldTest, PinPurchaseActivatesTheNextBoardAndWarnsPastTheEnd) {

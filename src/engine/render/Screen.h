@@ -2,8 +2,8 @@
 
 namespace engine {
 
-/// Size of the drawing surface in pixels. The window backend sets it on start and on resize;
-/// headless runs keep the default 1280 x 720.
+/// Size of the drawing surface in pixels. The window backend sets it on start and on resize; a
+/// headless desktop sets the configured window size; otherwise it stays at 1280 x 720.
 class Screen {
 public:
     static int width() { return sWidth; }

@@ -16,7 +16,10 @@
 namespace engine {
 namespace {
 
-std::unique_ptr<Desktop> Headless(const std::string& reason) {
+// Without a window the configured size stands for the screen, so what depends on it (camera
+// framing, text scales) matches a window of that size.
+std::unique_ptr<Desktop> Headless(const std::string& reason, const WindowConfig& config) {
+    Screen::SetSize(config.width, config.height);
     auto window = std::make_unique<NullWindow>(reason);
     Log::Info("Window: " + window->Describe());
     return std::make_unique<Desktop>(std::move(window), std::make_unique<NullRenderer>());
@@ -84,14 +87,14 @@ float Desktop::NextFrameDelta() {
 }
 
 std::unique_ptr<Desktop> CreateDesktop(const DesktopConfig& config) {
-    if (config.headless) return Headless("headless run");
+    if (config.headless) return Headless("headless run", config.window);
     std::string whyNot;
     WindowConfig windowConfig = config.window;
     if (!config.paced) windowConfig.vsync = false;
     std::unique_ptr<SdlWindow> window = SdlWindow::Create(windowConfig, whyNot);
-    if (!window) return Headless("no display (" + whyNot + ")");
+    if (!window) return Headless("no display (" + whyNot + ")", config.window);
     std::unique_ptr<GlRenderer> renderer = GlRenderer::Create();
-    if (!renderer) return Headless("no usable OpenGL 3.3 context");
+    if (!renderer) return Headless("no usable OpenGL 3.3 context", config.window);
     Log::Info("Window: " + window->Describe());
     return std::make_unique<Desktop>(std::move(window), std::move(renderer), config.paced);
 }
