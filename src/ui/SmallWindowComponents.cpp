@@ -11,6 +11,7 @@
 #include "ui/MsgTipWindow.h"
 #include "ui/NewFloorWindow.h"
 #include "ui/NewWorldWindow.h"
+#include "ui/OfflineWindow.h"
 #include "ui/RateWindow.h"
 #include "ui/SettingsWindow.h"
 #include "ui/UiWindowComponents.h"
@@ -28,6 +29,7 @@ void RegisterSmallWindowComponents() {
     ComponentRegistry::Register<LoadingWindow>("LoadingWindow");
     ComponentRegistry::Register<RateWindow>("RateWindow");
     ComponentRegistry::Register<AdHintWindow>("AdHintWindow");
+    ComponentRegistry::Register<OfflineWindow>("OfflineWindow");
     ComponentRegistry::Register<FlashTxtWindow>("FlashTxtWindow");
     ComponentRegistry::Register<DeputyWindow>("DeputyWindow");
 }

@@ -66,6 +66,7 @@ TEST(WindowShots, EverySmallWindow) {
              "NewFloorWindow"},
             {"NewWorldWindow", [] { NewWorldWindow::Instance()->OpenWindow(false, 2000000.0); },
              "NewWorldWindow"},
+            {"OfflineWindow", [] { MetaSeams::OpenOfflineWindow(300); }, "OfflineWindow"},
             {"MsgTipWindow", [] { Brisk::MsgTipWindow::ShowTip("Gold Not Enought "); }, nullptr},
             {"FlashTxtWindow",
              [] {
