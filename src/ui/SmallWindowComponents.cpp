@@ -5,6 +5,7 @@
 #include "ui/AdHintWindow.h"
 #include "ui/DeputyWindow.h"
 #include "ui/FlashTxtWindow.h"
+#include "ui/FlyRewardWindow.h"
 #include "ui/LanguagesWindow.h"
 #include "ui/LoadingWindow.h"
 #include "ui/ModelShowView.h"
@@ -30,6 +31,7 @@ void RegisterSmallWindowComponents() {
     ComponentRegistry::Register<RateWindow>("RateWindow");
     ComponentRegistry::Register<AdHintWindow>("AdHintWindow");
     ComponentRegistry::Register<OfflineWindow>("OfflineWindow");
+    ComponentRegistry::Register<FlyRewardWindow>("FlyRewardWindow");
     ComponentRegistry::Register<FlashTxtWindow>("FlashTxtWindow");
     ComponentRegistry::Register<DeputyWindow>("DeputyWindow");
 }
@@ -38,6 +40,10 @@ void InstallSmallWindowSeams() {
     MetaSeams::sOpenNewFloorWindow = [](const std::string& templatePath, int level, bool showAD) {
         if (NewFloorWindow* window = NewFloorWindow::Instance())
             window->OpenWindow(templatePath, level, showAD);
+    };
+    MetaSeams::sOpenFlyRewardWindow = [](int flyType) {
+        if (FlyRewardWindow* window = FlyRewardWindow::Instance())
+            window->OpenWindow(static_cast<FlyRewardType>(flyType));
     };
 }
 

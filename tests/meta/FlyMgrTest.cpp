@@ -12,6 +12,7 @@
 #include "economy/FactoryInfo.h"
 #include "framework/messages/Send.h"
 #include "meta/FlyMgr.h"
+#include "ui/FlyRewardWindow.h"
 #include "ui/windows/SmallWindowsFixture.h"
 #include "world/Factory.h"
 #include "world/GameViewMgr.h"
@@ -273,11 +274,15 @@ TEST_F(FlyMgrTest, TheDebugCommandsFlyNowAndOpenTheOffers) {
     EXPECT_EQ(mFlights, 1);
     EXPECT_TRUE(fly().IsShowFly());
     EXPECT_EQ(fly().curShowFlyTime, 0.f);
-    LogCapture log;
-    ASSERT_TRUE(Brisk::DebugMgr::Instance()->RunCommand("飞行Hero"));
-    ASSERT_TRUE(Brisk::DebugMgr::Instance()->RunCommand("飞行金币"));
-    EXPECT_EQ(log.Count("FlyRewardWindow type 0"), 1);
-    EXPECT_EQ(log.Count("FlyRewardWindow type 3"), 1);
+    for (const auto& [label, type] :
+         {std::pair{"飞行Hero", FlyRewardType::AddHero}, {"飞行金币", FlyRewardType::Coin}}) {
+        SCOPED_TRACE(label);
+        ASSERT_TRUE(Brisk::DebugMgr::Instance()->RunCommand(label));
+        EXPECT_TRUE(IsOpen("FlyRewardWindow"));
+        EXPECT_EQ(FlyRewardWindow::Instance()->curRewardType, type);
+        Brisk::WindowMgr::Instance().CloseWindow("FlyRewardWindow");
+        Frames(30);
+    }
 }
 
 }  // namespace
