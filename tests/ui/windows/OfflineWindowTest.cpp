@@ -9,6 +9,7 @@
 #include "economy/CoinMgr.h"
 #include "economy/OfflineIncome.h"
 #include "engine/ui/Text.h"
+#include "framework/keys/ScalarCfgKeys.h"
 #include "framework/messages/Send.h"
 #include "framework/util/Util.h"
 #include "meta/RateMgr.h"
@@ -191,6 +192,33 @@ TEST_F(OfflineWindowTest, CollectingSendsTheCoinFeedback) {
     Frames(2);
     Brisk::Send::UnregisterMsg(Brisk::SendType::ShowFlyCoin, onCoins);
     EXPECT_EQ(flights, 1);
+}
+
+}  // namespace
+}  // namespace Kiln::test
+
+namespace Kiln::test {
+namespace {
+
+TEST(OfflineWindowAtStart, AFewMinutesAwayOpenTheWindowOnTheNextStart) {
+    GameHarness game;
+    LaunchWithShippedTerms(game);
+    game.RunUntilReady();
+    game.Stop();
+    // Five minutes away: the clock of the last pause set back in the save.
+    engine::SettingsStore& store = engine::SettingsStore::Instance();
+    store.Open(game.SaveFile());
+    Brisk::LongCfgKey("Global_LastTime", 0).SetVal(Brisk::Util::CurrentSeconds() - 300);
+    store.Flush();
+    store.Close();
+
+    OfflineWindow::ClearLast();
+    LaunchWithShippedTerms(game);
+    game.RunUntilReady();
+    game.RunSeconds(1.5);
+    EXPECT_TRUE(Brisk::WindowMgr::Instance().IsOpen("OfflineWindow"));
+    EXPECT_GE(OfflineWindow::LastSeconds(), 300);
+    EXPECT_LE(OfflineWindow::LastSeconds(), 302);
 }
 
 }  // namespace
