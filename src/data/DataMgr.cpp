@@ -150,20 +150,26 @@ void DataMgr::LightImpact() {
 }
 
 void DataMgr::ShowRewardAD(const std::string& adName, std::function<void()> doneCallBack) {
+    ShowRewardAD(adName, std::move(doneCallBack), nullptr);
+}
+
+void DataMgr::ShowRewardAD(const std::string& adName, std::function<void()> doneCallBack,
+                           std::function<void()> answered) {
     (void)adName;
     AdSeams::ResetAdTriggerClickCount();
     if (AdSeams::IsNoAd()) {
         if (doneCallBack) doneCallBack();
+        if (answered) answered();
         return;
     }
     Brisk::EventManager::Broadcast(Brisk::LGSoundStop(true));
-    // The callback may arrive after this manager is gone, so it holds nothing of it.
+    // The callbacks may arrive after this manager is gone, so they hold nothing of it.
     Brisk::PlatformManager::Instance().showVideo(
-        [done = std::move(doneCallBack)](int code, const std::string&) {
+        [done = std::move(doneCallBack), answered = std::move(answered)](int code, const std::string&) {
             Brisk::EventManager::Broadcast(Brisk::LGSoundStop(false));
-            if (code != 0) return;
-            if (done) done();
-            Brisk::EventManager::Broadcast(Brisk::LGRVRewardUser());
+            if (code == 0 && done) done();
+            if (answered) answered();
+            if (code == 0) Brisk::EventManager::Broadcast(Brisk::LGRVRewardUser());
         });
 }
 

@@ -147,6 +147,10 @@ public:
     /// Plays a rewarded video and calls `doneCallBack` when it paid out; an ad-free player is
     /// paid at once. `adName` only names the placement for the caller.
     void ShowRewardAD(const std::string& adName, std::function<void()> doneCallBack);
+    /// As above; `answered` runs once the video is over, watched or not (a button waiting for the
+    /// answer is freed by it).
+    void ShowRewardAD(const std::string& adName, std::function<void()> doneCallBack,
+                      std::function<void()> answered);
     void ShowIntertitialAd();
     void IntertitialAdEnd(int code, const std::string& err);
     void ShowBannerAD();

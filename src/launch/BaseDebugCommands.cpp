@@ -2,12 +2,11 @@
 #include "debug/DebugMgr.h"
 #include "economy/CoinMgr.h"
 #include "economy/FactoryMgr.h"
-#include "economy/MetaSeams.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "framework/keys/ScalarCfgKeys.h"
-#include "framework/messages/Send.h"
 #include "launch/Launch.h"
+#include "meta/FlyMgr.h"
 #include "ui/WindowMgr.h"
 
 namespace Brisk {
@@ -19,9 +18,7 @@ constexpr double kDebugIncomeSeconds = 7200.0;
 constexpr double kDebugRichCoins = 1e96;
 
 void DebugFlyNow(bool flyEnabled) {
-    if (!flyEnabled) return;
-    // The flying-reward manager marks its reward as shown and restarts its timer when it hears this.
-    Send::SendMsg(SendType::ShowFlyReward, {});
+    if (flyEnabled) Kiln::FlyMgr::Instance()->OpenFly();
 }
 
 void DebugRate() {
@@ -41,11 +38,11 @@ void LaunchBase::InitBaseCommands() {
     debug.AddDebugMenu("飞行-T", KeyCode::T, [this] { DebugFlyNow(mEnableFly); });
     debug.AddDebugMenu("飞行加速", [] { Kiln::DataMgr::Instance()->OpenBoost(); });
     debug.AddDebugMenu("飞行收益", [] { Kiln::DataMgr::Instance()->OpenProfitBuff(); });
-    debug.AddDebugMenu("飞行Hero", [] {
-        Kiln::MetaSeams::OpenFlyRewardWindow(static_cast<int>(Kiln::FlyRewardType::AddHero));
+    debug.AddDebugMenu("飞行Hero", [this] {
+        if (mEnableFly) Kiln::FlyMgr::Instance()->DebugFlyAddHero();
     });
-    debug.AddDebugMenu("飞行金币", [] {
-        Kiln::MetaSeams::OpenFlyRewardWindow(static_cast<int>(Kiln::FlyRewardType::Coin));
+    debug.AddDebugMenu("飞行金币", [this] {
+        if (mEnableFly) Kiln::FlyMgr::Instance()->DebugFlyCoin();
     });
     debug.AddDebugMenu("Rate-I", KeyCode::I, DebugRate);
     debug.AddDebugMenu("60FPS", [] { engine::Application::SetTargetFrameRate(60); });

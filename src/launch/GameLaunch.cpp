@@ -1,6 +1,7 @@
 #include "launch/GameLaunch.h"
 
 #include "meta/AdTriggerMgr.h"
+#include "meta/FlyMgr.h"
 #include "meta/NoAdMgr.h"
 #include "meta/RateMgr.h"
 #include "meta/ReportMgr.h"
@@ -67,6 +68,7 @@ void GameLaunch::ReleaseManagers() {
     OfflineMgr::DestroyInstance();
     FlashTxtMgr::DestroyInstance();
     AdTriggerMgr::DestroyInstance();
+    FlyMgr::DestroyInstance();
     ReportMgr::DestroyInstance();
     RateMgr::DestroyInstance();
     NoAdMgr::DestroyInstance();

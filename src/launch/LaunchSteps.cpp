@@ -22,6 +22,7 @@
 #include "framework/pool/ObjectPool.h"
 #include "launch/Launch.h"
 #include "meta/AdTriggerMgr.h"
+#include "meta/FlyMgr.h"
 #include "meta/NoAdMgr.h"
 #include "meta/RateMgr.h"
 #include "meta/ReportMgr.h"
@@ -136,7 +137,7 @@ void LaunchBase::InitLogic() {
     if (mEnableRate) CreateManager<RateMgr>("RateMgr");
     if (mEnableReport) CreateManager<ReportMgr>("ReportMgr");
     if (mEnableOffline) OfflineMgr::Create();
-    if (mEnableFly) SkipManager("FlyMgr");
+    if (mEnableFly) CreateManager<FlyMgr>("FlyMgr");
     if (mEnableMoreAd) CreateManager<AdTriggerMgr>("AdTriggerMgr");
     CoinMgr::Create();
     PlayTimeMgr::Create();
@@ -170,6 +171,7 @@ void LaunchBase::FrameUpdate() {
     if (!inited) return;
     if (mIsUpdateDataMgr) DataMgr::Instance()->LogicUpdate();
     if (mIsUpdateOtherMgr) {
+        if (mEnableFly) FlyMgr::Instance()->LogicUpdate();
         if (mEnableMoreAd) AdTriggerMgr::Instance()->LogicUpdate();
         if (mEnableFlashTxt) FlashTxtMgr::Instance()->LogicUpdate();
         CoinMgr::Instance()->LogicUpdate();

@@ -2,16 +2,45 @@
 
 #include <cstdint>
 
+#include "ui/BaseWindowWrapper.h"
+#include "ui/UiHooks.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
 namespace Kiln {
 
-/// The offer of the full offline earnings. The window itself arrives with the reward windows;
-/// until then opening it computes the offer, logs it, records it and opens the window by name
-/// through the window manager, so the rules around it run headless.
-class OfflineWindow {
+/// The earnings of the time the game was closed: closing takes nothing, a video doubles them,
+/// diamonds triple them.
+class OfflineWindow : public Brisk::BaseWindowWrapper<OfflineWindow> {
 public:
-    /// `secs` offline seconds; the offer is the base income for that long. No offer (income 0
-    /// or no economy yet) opens nothing.
+    static constexpr const char* kAdName = "offline_double";
+
+    engine::Button* btnClose = nullptr;
+    engine::Text* txtCount = nullptr;
+    engine::Button* btnAD = nullptr;
+    engine::Button* btnDiamond = nullptr;
+    engine::Text* txtCost = nullptr;
+    int diamondCost = 50;
+    /// The earnings on offer.
+    double reward = 0.0;
+
+    /// `secs` offline seconds at the base income. No seconds, no income or an income that is
+    /// not a number opens nothing.
     static void OpenWindow(std::int64_t secs);
+
+    void LoadFields(const engine::FieldReader& fields) override;
+    void InitCtrl() override;
+    void InitMsg() override;
+    void ClearMsg() override;
+
+    void OnCloseClick();
+    void OnADClick();
+    void SuccessAD();
+    void OnDiamondClick();
+    void Collect(int mul);
 
     /// What the last opening offered (tests and tools); 0 before any.
     static std::int64_t LastSeconds() { return sLastSeconds; }
@@ -22,6 +51,9 @@ public:
     }
 
 private:
+    void Fill(double offer);
+
+    UiHooks mHooks;
     static inline std::int64_t sLastSeconds = 0;
     static inline double sLastReward = 0.0;
 };

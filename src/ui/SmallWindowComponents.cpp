@@ -5,12 +5,14 @@
 #include "ui/AdHintWindow.h"
 #include "ui/DeputyWindow.h"
 #include "ui/FlashTxtWindow.h"
+#include "ui/FlyRewardWindow.h"
 #include "ui/LanguagesWindow.h"
 #include "ui/LoadingWindow.h"
 #include "ui/ModelShowView.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/NewFloorWindow.h"
 #include "ui/NewWorldWindow.h"
+#include "ui/OfflineWindow.h"
 #include "ui/RateWindow.h"
 #include "ui/SettingsWindow.h"
 #include "ui/UiWindowComponents.h"
@@ -28,6 +30,8 @@ void RegisterSmallWindowComponents() {
     ComponentRegistry::Register<LoadingWindow>("LoadingWindow");
     ComponentRegistry::Register<RateWindow>("RateWindow");
     ComponentRegistry::Register<AdHintWindow>("AdHintWindow");
+    ComponentRegistry::Register<OfflineWindow>("OfflineWindow");
+    ComponentRegistry::Register<FlyRewardWindow>("FlyRewardWindow");
     ComponentRegistry::Register<FlashTxtWindow>("FlashTxtWindow");
     ComponentRegistry::Register<DeputyWindow>("DeputyWindow");
 }
@@ -36,6 +40,10 @@ void InstallSmallWindowSeams() {
     MetaSeams::sOpenNewFloorWindow = [](const std::string& templatePath, int level, bool showAD) {
         if (NewFloorWindow* window = NewFloorWindow::Instance())
             window->OpenWindow(templatePath, level, showAD);
+    };
+    MetaSeams::sOpenFlyRewardWindow = [](int flyType) {
+        if (FlyRewardWindow* window = FlyRewardWindow::Instance())
+            window->OpenWindow(static_cast<FlyRewardType>(flyType));
     };
 }
 
