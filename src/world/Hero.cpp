@@ -30,7 +30,8 @@ constexpr float kLaunchImpulse = 10.f;
 constexpr float kReturnSpeedFactor = 0.75f;
 constexpr float kTrailReEnableDelay = 0.1f;
 constexpr const char* kFlashClip = "BallFlash";
-// Balls space themselves (see SpaceCrowd), so physics skips their trigger pairs.
+// Balls space themselves (see SpaceCrowd), so physics skips their trigger pairs, and a ball on
+// its lap is tested only against the boards, never against the other balls.
 constexpr std::uint8_t kBallTriggerGroup = 1;
 }  // namespace
 
@@ -41,6 +42,7 @@ void Hero::LoadFields(const engine::FieldReader& fields) {
 
 void Hero::Awake() {
     mRigidbody = gameObject().GetComponent<engine::Rigidbody>();
+    if (mRigidbody) mRigidbody->inCrowd = true;
     mCollider = gameObject().GetComponent<engine::Collider>();
     if (mCollider) mCollider->triggerGroup = kBallTriggerGroup;
     mSplineController = gameObject().GetComponent<engine::SplineFollower>();

@@ -4,6 +4,7 @@
 
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/CrowdSet.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 
@@ -109,6 +110,7 @@ struct BulletWorld {
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     btSphereBoxCollisionAlgorithm::CreateFunc mSphereBox;
     btSphereBoxCollisionAlgorithm::CreateFunc mBoxSphere;
+    CrowdSet crowd{kBodyGroup, kBodyMask};
 };
 
 PhysicsWorld& PhysicsWorld::Instance() {
@@ -136,6 +138,8 @@ void PhysicsWorld::Step(float dt) {
         body->SyncAfter();
     mContacts.Begin();
     mContacts.CollectManifolds(mBullet->dispatcher);
+    mBullet->crowd.Collide(mBullet->broadphase, mBullet->dispatcher, mBullet->world.getDispatchInfo(),
+                           mBullet->quietFilter, mContacts);
     SweepMovedBodies();
     mContacts.Deliver();
 }
@@ -288,29 +292,44 @@ void PhysicsWorld::RemoveStatic(Collider& collider) {
 }
 
 void PhysicsWorld::AddBodyToBullet(Rigidbody& body) {
-    if (body.mInBullet) return;
+    if (body.mInBullet || body.mCrowdLeaf) return;
     body.ApplySettings(mGravity);
     body.PlaceAtTransform();
     if (body.inBroadphase) InsertIntoBullet(body);
 }
 
-void PhysicsWorld::InsertIntoBullet(Rigidbody& body) {
-    if (body.mCollider)
-        Bullet().addRigidBody(body.mBody.get(), kBodyGroup, kBodyMask);
-    else
-        Bullet().addRigidBody(body.mBody.get(), 0, 0);
-    body.mInBullet = true;
+bool PhysicsWorld::WantsCrowd(const Rigidbody& body) {
+    return body.inCrowd && body.mCollider && body.mCollider->isTrigger;
 }
 
+void PhysicsWorld::InsertIntoBullet(Rigidbody& body) {
+    btDiscreteDynamicsWorld& world = Bullet();
+    if (WantsCrowd(body))
+        body.mCrowdLeaf = mBullet->crowd.Add(*body.mBody);
+    else if (body.mCollider)
+        world.addRigidBody(body.mBody.get(), kBodyGroup, kBodyMask);
+    else
+        world.addRigidBody(body.mBody.get(), 0, 0);
+    body.mInBullet = !body.mCrowdLeaf;
+}
+
+// Out of the simulation altogether: the shared tree and the crowd.
 void PhysicsWorld::RemoveBodyFromBullet(Rigidbody& body) {
+    if (body.mCrowdLeaf) {
+        mBullet->crowd.Remove(body.mCrowdLeaf);
+        body.mCrowdLeaf = nullptr;
+    }
     if (!body.mInBullet) return;
     mBullet->world.removeRigidBody(body.mBody.get());
     body.mInBullet = false;
 }
 
+// A body that turned solid leaves the crowd for the shared tree, and back as a trigger.
 void PhysicsWorld::SyncPresence(Rigidbody& body) {
-    if (!body.inBroadphase)
-        RemoveBodyFromBullet(body);
+    if (!body.inBroadphase || WantsCrowd(body) != (body.mCrowdLeaf != nullptr)) RemoveBodyFromBullet(body);
+    if (!body.inBroadphase) return;
+    if (body.mCrowdLeaf)
+        mBullet->crowd.Move(body.mCrowdLeaf);
     else if (!body.mInBullet)
         InsertIntoBullet(body);
 }
