@@ -2,6 +2,7 @@
 
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 
@@ -23,10 +24,12 @@ void Component::RefreshLive() {
     const bool live = !mDestroyed && mEnabled && mGameObject && mGameObject->activeInHierarchy();
     if (live == mLive) return;
     mLive = live;
-    if (live)
+    if (live) {
+        mGameObject->scene().ComponentLive(*this);
         OnEnable();
-    else
+    } else {
         OnDisable();
+    }
 }
 
 RoutineHandle Component::StartRoutine(Routine routine, std::string name) {
