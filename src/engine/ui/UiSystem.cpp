@@ -23,13 +23,16 @@ UiSystem& UiSystem::Instance() {
     return *instance;
 }
 
-void UiSystem::Install(Engine& engine) {
+void UiSystem::Install(Engine& engine, bool drawn) {
     RegisterUiComponentTypes();
     engine.AddStageHook(FrameStage::Events, [] {
         Input::BeginFrame();
         EventSystem::Instance().Process();
     });
-    engine.AddStageHook(FrameStage::Render, [] { Instance().BuildDrawList(); });
+    if (drawn)
+        engine.AddStageHook(FrameStage::Render, [] { Instance().BuildDrawList(); });
+    else
+        engine.AddStageHook(FrameStage::Render, [] { Instance().Layout(); });
 }
 
 void UiSystem::AddCanvas(Canvas* canvas) {

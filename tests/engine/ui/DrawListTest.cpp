@@ -136,5 +136,26 @@ TEST_F(DrawListTest, SpriteUvsGroupAlphaAndDrawOrder) {
     EXPECT_EQ(reordered.commands[1].texture, &texture);
 }
 
+class UndrawnUiTest : public UiFixture {
+protected:
+    UndrawnUiTest() { drawn = false; }
+};
+
+// A run that draws nothing still lays the UI out every frame (the game reads where things are)
+// but leaves the draw list as it was.
+TEST_F(UndrawnUiTest, FrameLaysOutWithoutBuildingTheDrawList) {
+    Canvas* canvas = MakePixelCanvas();
+    Image* panel = MakePanel("Panel", canvas, {100, 100}, {200, 100});
+    const UiDrawList& list = UiSystem::Instance().BuildDrawList();
+    const UiRect before = Bounds(list);
+    EXPECT_FLOAT_EQ(before.min.x, 100.f);
+    RectTransform* rect = panel->gameObject().GetComponent<RectTransform>();
+    rect->SetAnchoredPosition({300, 200});
+    Frame();
+    EXPECT_FLOAT_EQ(rect->screenRect().min.x, 300.f);
+    EXPECT_FLOAT_EQ(Bounds(list).min.x, before.min.x);
+    EXPECT_FLOAT_EQ(Bounds(list).min.y, before.min.y);
+}
+
 }  // namespace
 }  // namespace engine::test
