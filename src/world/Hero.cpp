@@ -71,6 +71,8 @@ void Hero::SetupMain(bool isFromMerge) {
     if (mRigidbody) mRigidbody->constraints = engine::RigidbodyConstraints::None;
     mTrailOn = true;
     mJumpBoardList.clear();
+    // Room for every board up front: a drop adds the boards it touches without allocating.
+    if (mFacLayout) mJumpBoardList.reserve(mFacLayout->mJumpBoardsList.size());
     if (!mHeroInfo) return;
     if (isFromMerge) {
         mHeroInfo->mCanMerge = false;
