@@ -90,7 +90,8 @@ BENCHMARK(BM_WorldFrame)->Args({1000, 20})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorldFrame)->Args({10000, 20})->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorldFrame)->Args({30000, 20})->Iterations(20)->Unit(benchmark::kMillisecond);
 
-// The headless player on a fresh save, as `kiln --headless --autoplay` runs it at 1/60 s frames,
+// The headless player on a fresh save for an hour of game time, as `kiln --headless --autoplay
+// --seconds 3600` runs it at 1/60 s frames,
 // with the UI laid out but not drawn, as there.
 // Counter: game seconds per wall second.
 void BM_Autoplay(benchmark::State& state) {
@@ -114,6 +115,6 @@ void BM_Autoplay(benchmark::State& state) {
     state.counters["game_s/wall_s"] = seconds * static_cast<double>(state.iterations()) / wall;
     engine::Log::SetEchoToStderr(true);
 }
-BENCHMARK(BM_Autoplay)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Autoplay)->Arg(3600)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

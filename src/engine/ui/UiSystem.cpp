@@ -89,7 +89,7 @@ void UiSystem::Walk(RectTransform& rect, const Canvas* root, WalkState state) {
     for (Transform* child : rect.transform().children()) {
         GameObject& go = child->gameObject();
         if (!go.activeSelf()) continue;
-        RectTransform* childRect = go.GetComponent<RectTransform>();
+        auto* childRect = static_cast<RectTransform*>(child->uiRect);
         if (!childRect) continue;  // not a UI element (a 3D model shown in the UI, say)
         childRect->Place(rect.mRect, rect.mScreenOrigin, rect.mScreenScale);
         Walk(*childRect, root, state);

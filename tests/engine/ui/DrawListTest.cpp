@@ -136,6 +136,18 @@ TEST_F(DrawListTest, SpriteUvsGroupAlphaAndDrawOrder) {
     EXPECT_EQ(reordered.commands[1].texture, &texture);
 }
 
+// An object whose rectangle was removed leaves the UI: what hangs below it is no longer drawn.
+TEST_F(DrawListTest, RemovedRectangleTakesItsSubtreeOutOfTheUi) {
+    Canvas* canvas = MakePixelCanvas();
+    RectTransform* holder = MakeRect("Holder", canvas, {0, 0}, {400, 400});
+    MakePanel("Panel", holder, {100, 100}, {200, 100});
+    Frame();
+    EXPECT_FALSE(UiSystem::Instance().DrawList().vertices.empty());
+    GameObject::Destroy(holder);
+    Frame(2);
+    EXPECT_TRUE(UiSystem::Instance().DrawList().vertices.empty());
+}
+
 class UndrawnUiTest : public UiFixture {
 protected:
     UndrawnUiTest() { drawn = false; }
