@@ -91,8 +91,7 @@ BENCHMARK(BM_WorldFrame)->Args({10000, 20})->Iterations(60)->Unit(benchmark::kMi
 BENCHMARK(BM_WorldFrame)->Args({30000, 20})->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // The headless player on a fresh save for an hour of game time, as `kiln --headless --autoplay
-// --seconds 3600` runs it at 1/60 s frames,
-// with the UI laid out but not drawn, as there.
+// --seconds 3600` runs it at 1/60 s frames, with the UI laid out but not drawn, as there.
 // Counter: game seconds per wall second.
 void BM_Autoplay(benchmark::State& state) {
     engine::Log::SetEchoToStderr(false);
