@@ -10,10 +10,6 @@ Component::~Component() {
     RoutineScheduler::ForgetOwner(*this);
 }
 
-Transform& Component::transform() const {
-    return mGameObject->transform();
-}
-
 void Component::SetEnabled(bool enabled) {
     if (mEnabled == enabled) return;
     mEnabled = enabled;

@@ -32,7 +32,8 @@ public:
     Component& operator=(const Component&) = delete;
 
     GameObject& gameObject() const { return *mGameObject; }
-    Transform& transform() const;
+    /// Inline: ball logic and physics ask for it thousands of times a frame.
+    Transform& transform() const { return *mTransform; }
 
     bool enabled() const { return mEnabled; }
     void SetEnabled(bool enabled);
@@ -79,8 +80,9 @@ private:
     void RefreshLive();
 
     GameObject* mGameObject = nullptr;
-    std::uint64_t mOrder = 0;    // creation order: the update order
-    std::size_t mSceneSlot = 0;  // index in the scene's update list
+    Transform* mTransform = nullptr;  // its object's, set on attaching
+    std::uint64_t mOrder = 0;         // creation order: the update order
+    std::size_t mSceneSlot = 0;       // index in the scene's update list
     bool mEnabled = true;
     bool mLive = false;
     bool mEarly = false;
