@@ -29,6 +29,10 @@ public:
     btDbvtNode* Add(btCollisionObject& object);
     /// Refits the leaf to the object's current pose.
     void Move(btDbvtNode* leaf);
+    /// Takes the member out but keeps its leaf, far from everything, for Rejoin.
+    void Park(btDbvtNode* leaf);
+    /// Brings a parked leaf back for `object` at its current pose.
+    void Rejoin(btDbvtNode* leaf, btCollisionObject& object);
     void Remove(btDbvtNode* leaf);
     bool Empty() const { return mTree.empty(); }
 

@@ -133,7 +133,8 @@ private:
     std::size_t mSlot = 0;
     bool mInWorld = false;
     bool mInBullet = false;            // in Bullet's shared tree
-    btDbvtNode* mCrowdLeaf = nullptr;  // in the crowd instead
+    bool mInCrowd = false;             // in the crowd instead
+    btDbvtNode* mCrowdLeaf = nullptr;  // its crowd leaf, parked while out of the crowd
     bool mPlaced = false;              // false until the first sync puts the body at its transform
     bool mMovedByCode = false;         // moved this step by its transform: the world sweeps it
 };
