@@ -4,8 +4,21 @@
 #include <cstdlib>
 #include <new>
 
+#include <LinearMath/btAlignedAllocator.h>
+
 namespace {
 std::atomic<std::size_t> gAllocations{0};
+std::atomic<std::size_t> gBulletAllocations{0};
+
+void* CountedBulletAlloc(std::size_t size) {
+    gBulletAllocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size);
+}
+void BulletFree(void* p) {
+    std::free(p);
+}
+// Before main: Bullet allocates nothing until a world is made.
+const bool gBulletCounting = (btAlignedAllocSetCustom(&CountedBulletAlloc, &BulletFree), true);
 
 void* CountedAlloc(std::size_t size) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
@@ -17,6 +30,9 @@ void* CountedAlloc(std::size_t size) {
 namespace kiln_bench {
 std::size_t AllocationCount() {
     return gAllocations.load(std::memory_order_relaxed);
+}
+std::size_t BulletAllocationCount() {
+    return gBulletAllocations.load(std::memory_order_relaxed);
 }
 }  // namespace kiln_bench
 

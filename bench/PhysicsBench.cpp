@@ -23,20 +23,6 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
 
-// Counts heap allocations of this program (operator new) and of Bullet (its aligned allocator).
-namespace {
-std::atomic<std::size_t> gBulletAllocCount{0};
-
-void* CountedBulletAlloc(std::size_t size) {
-    ++gBulletAllocCount;
-    return std::malloc(size);
-}
-void BulletFree(void* p) {
-    std::free(p);
-}
-const bool gBulletCounting = (btAlignedAllocSetCustom(&CountedBulletAlloc, &BulletFree), true);
-}  // namespace
-
 namespace {
 
 using namespace engine;
@@ -54,12 +40,13 @@ public:
 
 struct Allocs {
     std::size_t news = kiln_bench::AllocationCount();
-    std::size_t bullet = gBulletAllocCount.load();
+    std::size_t bullet = kiln_bench::BulletAllocationCount();
 };
 
 void ReportAllocs(benchmark::State& state, const Allocs& start, double steps) {
     state.counters["allocs/step"] = static_cast<double>(kiln_bench::AllocationCount() - start.news) / steps;
-    state.counters["bt_allocs/step"] = static_cast<double>(gBulletAllocCount.load() - start.bullet) / steps;
+    state.counters["bt_allocs/step"] =
+        static_cast<double>(kiln_bench::BulletAllocationCount() - start.bullet) / steps;
 }
 
 // N heroes in 100 lanes (1 unit apart) run back and forth along z at 5 units/s over 100 units.

@@ -1,8 +1,9 @@
 // One whole headless frame (main loop, physics steps, ball logic) of factory 1 on its full
 // level-8 board, with 20 balls (the table's count) and 100, 1,000 and 10,000 (the developer switch
 // for unlimited heroes). The balls start spread evenly over the stairs path and run a while
-// (second argument, seconds) so they are found in every part of the lap, the drop included.
-// Counters: heap allocations per frame and the balls in each part of the lap when timing ended.
+// (second argument, seconds, the same at every size) so they are found in every part of the lap,
+// the drop included. Counters: heap allocations per frame (ours through operator new, Bullet's
+// through its own allocator) and the balls in each part of the lap when timing ended.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,6 +14,7 @@
 #include "BenchBoards.h"
 #include "app/AutoPlayer.h"
 #include "engine/path/SplineFollower.h"
+#include "engine/ui/UiSystem.h"
 #include "launch/Init.h"
 #include "world/Factory.h"
 #include "world/GameViewMgr.h"
@@ -71,10 +73,13 @@ void BM_WorldFrame(benchmark::State& state) {
         SpreadOverStairs(*factory);
         game.RunSeconds(static_cast<double>(state.range(1)));
         const std::size_t allocs = kiln_bench::AllocationCount();
+        const std::size_t bulletAllocs = kiln_bench::BulletAllocationCount();
         for (auto _ : state)
             game.engine().RunFrame(GameHarness::kDt);
         const double frames = static_cast<double>(state.iterations());
         state.counters["allocs/frame"] = static_cast<double>(kiln_bench::AllocationCount() - allocs) / frames;
+        state.counters["bt_allocs/frame"] =
+            static_cast<double>(kiln_bench::BulletAllocationCount() - bulletAllocs) / frames;
         state.SetItemsProcessed(state.iterations() * state.range(0));
         CountStates(state, *factory);
     }
@@ -82,9 +87,11 @@ void BM_WorldFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WorldFrame)->Args({20, 20})->Args({100, 20})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WorldFrame)->Args({1000, 20})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WorldFrame)->Args({10000, 5})->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorldFrame)->Args({10000, 20})->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorldFrame)->Args({30000, 20})->Iterations(20)->Unit(benchmark::kMillisecond);
 
-// The headless player on a fresh save, as `kiln --headless --autoplay` runs it at 1/60 s frames.
+// The headless player on a fresh save for an hour of game time, as `kiln --headless --autoplay
+// --seconds 3600` runs it at 1/60 s frames, with the UI laid out but not drawn, as there.
 // Counter: game seconds per wall second.
 void BM_Autoplay(benchmark::State& state) {
     engine::Log::SetEchoToStderr(false);
@@ -94,6 +101,7 @@ void BM_Autoplay(benchmark::State& state) {
         Brisk::Init::OnBeforeSceneLoadRuntimeMethod();
         GameHarness game;
         game.Launch();
+        engine::UiSystem::Install(game.engine(), false);
         std::ostringstream out;
         kiln_app::AutoPlayer player(out);
         game.engine().AddStageHook(engine::FrameStage::Tweens, [&player] { player.Update(); });
@@ -106,6 +114,6 @@ void BM_Autoplay(benchmark::State& state) {
     state.counters["game_s/wall_s"] = seconds * static_cast<double>(state.iterations()) / wall;
     engine::Log::SetEchoToStderr(true);
 }
-BENCHMARK(BM_Autoplay)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Autoplay)->Arg(3600)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

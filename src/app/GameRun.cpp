@@ -159,7 +159,8 @@ int RunGame(const Options& options) {
     desktop->Attach(engine);
     // The window's events reach the input before the UI reads it at the start of the next frame.
     desktop->window().SetEventSink([](const SDL_Event& event) { engine::Input::HandleSdlEvent(event); });
-    engine::UiSystem::Install(engine);
+    // A headless run shows nothing: its UI is laid out for the game to read, never drawn.
+    engine::UiSystem::Install(engine, !desktop->IsHeadless());
     InstallDevelopmentTools(engine, *desktop, options);
     desktop->renderer().SetUiDrawList(&engine::UiSystem::Instance().DrawList());
     if (player) engine.AddStageHook(engine::FrameStage::Tweens, [&player] { player->Update(); });

@@ -16,11 +16,11 @@ constexpr std::size_t kDeputyLevels = 8;
 
 void FactoryInfo::SetHeroCompletionTimes(int level, int val) {
     if (level < 1) return;
-    std::vector<int> counts = mKeyHeroCompletionTimes.Val();
-    if (counts.size() < static_cast<std::size_t>(level)) counts.resize(level, 0);
-    int& entry = counts[level - 1];
-    if (!(val > 0 && entry > kMaxCompletionTimes)) entry += val;
-    mKeyHeroCompletionTimes.SetVal(std::move(counts));
+    mKeyHeroCompletionTimes.EditVal([level, val](std::vector<int>& counts) {
+        if (counts.size() < static_cast<std::size_t>(level)) counts.resize(level, 0);
+        int& entry = counts[level - 1];
+        if (!(val > 0 && entry > kMaxCompletionTimes)) entry += val;
+    });
 }
 
 int FactoryInfo::GetHeroCompletionTimes() const {

@@ -1,6 +1,6 @@
 #include <algorithm>
+#include <array>
 #include <limits>
-#include <map>
 
 #include "data/DataMgr.h"
 #include "data/ViewSeams.h"
@@ -150,12 +150,17 @@ bool FactoryInfo::CheckMergeHeroCoin() const {
     return CoinMgr::Instance()->mCoin() >= MergeHeroCost();
 }
 
+// The main window asks every refresh, so the count is kept on the stack: a hero id is
+// 100 x factory + level, which keeps levels below 100.
 int FactoryInfo::CheckMergeHeroNum() const {
-    std::map<int, int> countByLevel;
-    for (const auto& hero : mHeros)
-        if (hero->CanMerge()) ++countByLevel[hero->mLevel()];
-    for (const auto& [level, count] : countByLevel)
-        if (count >= 3) return level;
+    std::array<int, 100> countByLevel{};
+    for (const auto& hero : mHeros) {
+        const int level = hero->mLevel();
+        if (hero->CanMerge() && level >= 0 && level < static_cast<int>(countByLevel.size()))
+            ++countByLevel[static_cast<std::size_t>(level)];
+    }
+    for (std::size_t level = 0; level < countByLevel.size(); ++level)
+        if (countByLevel[level] >= 3) return static_cast<int>(level);
     return 0;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "world/FlyTxt.h"
+#include "world/FlyTxtList.h"
 
 namespace engine {
 class GameObject;
@@ -108,7 +109,7 @@ public:
     FactoryInfo* mFacInfo = nullptr;
     Layout* mLayout = nullptr;
     std::map<int, Hero*> mHeros;
-    std::vector<IFlyTxtChild*> earnProxyList;
+    FlyTxtList earnProxyList;
     std::vector<std::unique_ptr<MergeAnimProxy>> mMergeAnims;
     std::vector<Layout*> mNeedClearLayouts;
     DeputyLayout* mDeputyLayout = nullptr;

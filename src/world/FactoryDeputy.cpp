@@ -206,8 +206,7 @@ void Factory::ShowEarnInDeputy(const engine::Vec3& pos, double gain, bool scatte
     object->transform().SetLocalScale(engine::Vec3(scale));
     if (CameraMgr::HasInstance()) CameraMgr::Instance()->LookCamera(object->transform());
     text->SetData(gain, this);
-    if (std::find(earnProxyList.begin(), earnProxyList.end(), text) == earnProxyList.end())
-        earnProxyList.push_back(text);
+    earnProxyList.Add(text);
 }
 
 void Factory::EnterMainGamePlay() {

@@ -56,21 +56,19 @@ void Factory::ShowEarn(int heroID, double gain) {
         data->FlyTxtBaseScale + data->FlyTxtMultiByLevel * static_cast<float>(mFacInfo->mLayoutLevel() - 1);
     PlaceEarnText(object->transform(), hero->transform().position(), scale, *data);
     text->SetData(gain, this);
-    for (IFlyTxtChild* alive : earnProxyList)
-        if (alive == text) return;
-    earnProxyList.push_back(text);
+    earnProxyList.Add(text);
 }
 
 void Factory::HideEarn(IFlyTxtChild* child) {
-    std::erase(earnProxyList, child);
+    earnProxyList.Remove(child);
 }
 
-// Each text removes itself from the list as it clears, so walk a copy.
+// Each text tells the factory as it clears, so the list is emptied first.
 void Factory::ClearEarnTexts() {
-    const std::vector<IFlyTxtChild*> texts = earnProxyList;
+    std::vector<IFlyTxtChild*> texts;
+    earnProxyList.TakeAll(texts);
     for (IFlyTxtChild* text : texts)
         text->ClearData();
-    earnProxyList.clear();
 }
 
 float Factory::TextScaleFor(int level) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace Kiln {
 
 class IFlyTxtParent;
@@ -10,6 +12,10 @@ public:
     virtual ~IFlyTxtChild() = default;
     virtual void SetData(double gain, IFlyTxtParent* clearAction) = 0;
     virtual void ClearData() = 0;
+
+    static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+    /// Its place in the parent's list of live texts (see FlyTxtList); kNoSlot while unlisted.
+    std::size_t flySlot = kNoSlot;
 };
 
 class IFlyTxtParent {

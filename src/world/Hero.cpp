@@ -32,7 +32,8 @@ constexpr float kReturnSpeedFactor = 0.75f;
 constexpr float kTrailReEnableDelay = 0.1f;
 constexpr float kCoolDownSlack = 1e-5f;
 constexpr const char* kFlashClip = "BallFlash";
-// Balls space themselves (see SpaceCrowd), so physics skips their trigger pairs.
+// Balls space themselves (see SpaceCrowd), so physics skips their trigger pairs, and a ball on
+// its lap is tested only against the boards, never against the other balls.
 constexpr std::uint8_t kBallTriggerGroup = 1;
 }  // namespace
 
@@ -43,6 +44,7 @@ void Hero::LoadFields(const engine::FieldReader& fields) {
 
 void Hero::Awake() {
     mRigidbody = gameObject().GetComponent<engine::Rigidbody>();
+    if (mRigidbody) mRigidbody->inCrowd = true;
     mCollider = gameObject().GetComponent<engine::Collider>();
     if (mCollider) mCollider->triggerGroup = kBallTriggerGroup;
     mSplineController = gameObject().GetComponent<engine::SplineFollower>();
@@ -74,6 +76,8 @@ void Hero::SetupMain(bool isFromMerge) {
     if (mRigidbody) mRigidbody->constraints = engine::RigidbodyConstraints::None;
     SwitchTrail(true);
     mJumpBoardList.clear();
+    // Room for every board up front: a drop adds the boards it touches without allocating.
+    if (mFacLayout) mJumpBoardList.reserve(mFacLayout->mJumpBoardsList.size());
     if (!mHeroInfo) return;
     if (isFromMerge) {
         mHeroInfo->mCanMerge = false;

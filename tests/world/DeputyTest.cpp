@@ -225,17 +225,20 @@ TEST_F(DeputyTest, TheSettlementShowsOneSummedTextPerPayingZone) {
     for (std::size_t i = 0; i < mBalls.size(); ++i)
         DropInto(*mBalls[i], muls[i]);
     const double unit = Info()->mDeputyHeroList.front()->UnitPrice();
-    const std::size_t before = View()->earnProxyList.size();
+    const std::set<IFlyTxtChild*> before(View()->earnProxyList.begin(), View()->earnProxyList.end());
     ASSERT_TRUE(RunUntilSettled(10.0));
-    ASSERT_EQ(View()->earnProxyList.size(), before + 2);
     std::set<std::string> texts;
-    for (std::size_t i = before; i < View()->earnProxyList.size(); ++i) {
-        auto* text = dynamic_cast<FxEarnProxy*>(View()->earnProxyList[i]);
+    int shown = 0;
+    for (IFlyTxtChild* child : View()->earnProxyList) {
+        if (before.count(child)) continue;
+        ++shown;
+        auto* text = dynamic_cast<FxEarnProxy*>(child);
         ASSERT_NE(text, nullptr);
         texts.insert(text->txtEarn);
         const int zone = ZoneAt(text->transform().position() - DataMgr::Instance()->FlyEarnTxtOffset);
         EXPECT_TRUE(zone == 2 || zone == 3) << text->txtEarn << " lies in its zone";
     }
+    EXPECT_EQ(shown, 2);
     EXPECT_EQ(texts, (std::set<std::string>{"+" + Brisk::Util::ShortStr(4 * unit, false),
                                             "+" + Brisk::Util::ShortStr(3 * unit, false)}));
 }

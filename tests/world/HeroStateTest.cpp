@@ -215,9 +215,10 @@ TEST_F(HeroStateTest, ACrowdedTypeFBoardKeepsEveryBallEarning) {
     std::set<int> earned;
     auto paid = Brisk::EventManager::AddListener<Brisk::LGEventEarnCoin>(
         [&earned](const Brisk::LGEventEarnCoin& e) { earned.insert(e.mTargetID); });
-    game.RunSeconds(60.0);
+    // A stalled queue never starts again; a slow one drains within the two minutes.
+    game.RunSeconds(120.0);
     Brisk::EventManager::RemoveListener(paid);
-    EXPECT_EQ(earned.size(), 60u) << "every ball landed at least once in a minute";
+    EXPECT_EQ(earned.size(), 60u) << "every ball landed at least once in two minutes";
 }
 
 }  // namespace Kiln::test

@@ -54,29 +54,31 @@ bool ContactTracker::MakePair(Collider& x, Collider& y, Pair& out) {
 
 void ContactTracker::CollectManifolds(btDispatcher& dispatcher) {
     const int count = dispatcher.getNumManifolds();
-    for (int i = 0; i < count; ++i) {
-        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-        int touching = 0;
-        int deepest = 0;
-        for (int j = 0; j < m->getNumContacts(); ++j) {
-            const float d = m->getContactPoint(j).getDistance();
-            if (d >= kContactOffset) continue;
-            if (touching == 0 || d < m->getContactPoint(deepest).getDistance()) deepest = j;
-            ++touching;
-        }
-        if (touching == 0) continue;
-        auto* x = static_cast<Collider*>(m->getBody0()->getUserPointer());
-        auto* y = static_cast<Collider*>(m->getBody1()->getUserPointer());
-        Pair pair;
-        if (!x || !y || !MakePair(*x, *y, pair)) continue;
-        const btManifoldPoint& pt = m->getContactPoint(deepest);
-        pair.point = 0.5f * bullet::ToVec(pt.getPositionWorldOnA() + pt.getPositionWorldOnB());
-        // Bullet's normal points from body1 towards body0.
-        const Vec3 normal = bullet::ToVec(pt.m_normalWorldOnB);
-        pair.normalOnA = pair.a == x ? normal : -normal;
-        pair.contacts = touching;
-        mCurrent.push_back(pair);
+    for (int i = 0; i < count; ++i)
+        AddManifold(*dispatcher.getManifoldByIndexInternal(i));
+}
+
+void ContactTracker::AddManifold(const btPersistentManifold& m) {
+    int touching = 0;
+    int deepest = 0;
+    for (int j = 0; j < m.getNumContacts(); ++j) {
+        const float d = m.getContactPoint(j).getDistance();
+        if (d >= kContactOffset) continue;
+        if (touching == 0 || d < m.getContactPoint(deepest).getDistance()) deepest = j;
+        ++touching;
     }
+    if (touching == 0) return;
+    auto* x = static_cast<Collider*>(m.getBody0()->getUserPointer());
+    auto* y = static_cast<Collider*>(m.getBody1()->getUserPointer());
+    Pair pair;
+    if (!x || !y || !MakePair(*x, *y, pair)) return;
+    const btManifoldPoint& pt = m.getContactPoint(deepest);
+    pair.point = 0.5f * bullet::ToVec(pt.getPositionWorldOnA() + pt.getPositionWorldOnB());
+    // Bullet's normal points from body1 towards body0.
+    const Vec3 normal = bullet::ToVec(pt.m_normalWorldOnB);
+    pair.normalOnA = pair.a == x ? normal : -normal;
+    pair.contacts = touching;
+    mCurrent.push_back(pair);
 }
 
 void ContactTracker::AddSwept(Collider& mover, Collider& other) {

@@ -6,6 +6,7 @@
 #include "engine/math/Math.h"
 
 class btDispatcher;
+class btPersistentManifold;
 
 namespace engine {
 
@@ -24,6 +25,8 @@ public:
     void Begin();
     /// Adds the touching pairs of Bullet's manifolds.
     void CollectManifolds(btDispatcher& dispatcher);
+    /// Adds the pair of one manifold if any of its points touch.
+    void AddManifold(const btPersistentManifold& manifold);
     /// Adds a pair that a sweep found touching during the step.
     void AddSwept(Collider& mover, Collider& other);
     /// Compares with the previous step and delivers the events.

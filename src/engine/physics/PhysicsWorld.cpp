@@ -4,6 +4,7 @@
 
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/CrowdSet.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 
@@ -109,6 +110,7 @@ struct BulletWorld {
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     btSphereBoxCollisionAlgorithm::CreateFunc mSphereBox;
     btSphereBoxCollisionAlgorithm::CreateFunc mBoxSphere;
+    CrowdSet crowd{kBodyGroup, kBodyMask};
 };
 
 PhysicsWorld& PhysicsWorld::Instance() {
@@ -136,6 +138,8 @@ void PhysicsWorld::Step(float dt) {
         body->SyncAfter();
     mContacts.Begin();
     mContacts.CollectManifolds(mBullet->dispatcher);
+    mBullet->crowd.Collide(mBullet->broadphase, mBullet->dispatcher, mBullet->world.getDispatchInfo(),
+                           mBullet->quietFilter, mContacts);
     SweepMovedBodies();
     mContacts.Deliver();
 }
@@ -184,6 +188,7 @@ void PhysicsWorld::Clear() {
     }
     for (Rigidbody* body : mBodies) {
         RemoveBodyFromBullet(*body);
+        DropCrowdLeaf(*body);
         body->AttachCollider(nullptr);
         body->mInWorld = false;
     }
@@ -255,6 +260,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
     mBodies[body.mSlot]->mSlot = body.mSlot;
     mBodies.pop_back();
     RemoveBodyFromBullet(body);
+    DropCrowdLeaf(body);
     if (Collider* collider = body.mCollider) {
         body.AttachCollider(nullptr);
         if (collider->mInWorld) AddStatic(*collider);
@@ -288,29 +294,54 @@ void PhysicsWorld::RemoveStatic(Collider& collider) {
 }
 
 void PhysicsWorld::AddBodyToBullet(Rigidbody& body) {
-    if (body.mInBullet) return;
+    if (body.mInBullet || body.mInCrowd) return;
     body.ApplySettings(mGravity);
     body.PlaceAtTransform();
     if (body.inBroadphase) InsertIntoBullet(body);
 }
 
-void PhysicsWorld::InsertIntoBullet(Rigidbody& body) {
-    if (body.mCollider)
-        Bullet().addRigidBody(body.mBody.get(), kBodyGroup, kBodyMask);
-    else
-        Bullet().addRigidBody(body.mBody.get(), 0, 0);
-    body.mInBullet = true;
+bool PhysicsWorld::WantsCrowd(const Rigidbody& body) {
+    return body.inCrowd && body.mCollider && body.mCollider->isTrigger;
 }
 
+void PhysicsWorld::InsertIntoBullet(Rigidbody& body) {
+    btDiscreteDynamicsWorld& world = Bullet();
+    body.mInCrowd = WantsCrowd(body);
+    if (body.mInCrowd && body.mCrowdLeaf)
+        mBullet->crowd.Rejoin(body.mCrowdLeaf, *body.mBody);
+    else if (body.mInCrowd)
+        body.mCrowdLeaf = mBullet->crowd.Add(*body.mBody);
+    else if (body.mCollider)
+        world.addRigidBody(body.mBody.get(), kBodyGroup, kBodyMask);
+    else
+        world.addRigidBody(body.mBody.get(), 0, 0);
+    body.mInBullet = !body.mInCrowd;
+}
+
+// Out of the simulation: the shared tree and the crowd. A crowd leaf is parked, not freed, so
+// balls going round their lap in and out of the crowd allocate nothing.
 void PhysicsWorld::RemoveBodyFromBullet(Rigidbody& body) {
+    if (body.mInCrowd) {
+        mBullet->crowd.Park(body.mCrowdLeaf);
+        body.mInCrowd = false;
+    }
     if (!body.mInBullet) return;
     mBullet->world.removeRigidBody(body.mBody.get());
     body.mInBullet = false;
 }
 
+void PhysicsWorld::DropCrowdLeaf(Rigidbody& body) {
+    if (!body.mCrowdLeaf) return;
+    mBullet->crowd.Remove(body.mCrowdLeaf);
+    body.mCrowdLeaf = nullptr;
+}
+
+// A body that turned solid leaves the crowd for the shared tree, and back as a trigger.
 void PhysicsWorld::SyncPresence(Rigidbody& body) {
-    if (!body.inBroadphase)
-        RemoveBodyFromBullet(body);
+    if (!body.inBroadphase || WantsCrowd(body) != body.mInCrowd) RemoveBodyFromBullet(body);
+    if (!body.inBroadphase) return;
+    if (body.mInCrowd)
+        mBullet->crowd.Move(body.mCrowdLeaf);
     else if (!body.mInBullet)
         InsertIntoBullet(body);
 }

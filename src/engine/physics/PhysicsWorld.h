@@ -19,7 +19,8 @@ struct BulletWorld;
 /// The process-wide physics world over Bullet. The engine steps it once per fixed step (0.02 s).
 /// A step: sync transforms of static and kinematic colliders (and of bodies moved by code) into
 /// Bullet, step, write dynamic bodies back, sweep bodies moved by code so they cannot skip thin
-/// triggers, then deliver trigger enter / stay / exit and collision enter in collider-id order.
+/// triggers, test the crowd (see Rigidbody::inCrowd) against the shared tree, then deliver trigger
+/// enter / stay / exit and collision enter in collider-id order.
 class PhysicsWorld {
 public:
     static PhysicsWorld& Instance();
@@ -62,6 +63,8 @@ private:
     /// Takes the body out of Bullet or puts it back as its inBroadphase asks, keeping its pose.
     void SyncPresence(Rigidbody& body);
     void InsertIntoBullet(Rigidbody& body);
+    static bool WantsCrowd(const Rigidbody& body);
+    void DropCrowdLeaf(Rigidbody& body);
     /// Flushes Bullet's cached pair algorithms after a shape was rebuilt.
     void ShapeChanged(btCollisionObject& object);
     static Rigidbody* LiveBodyOf(const Collider& collider);

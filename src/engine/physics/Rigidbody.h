@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 
 class btRigidBody;
+struct btDbvtNode;
 
 namespace engine {
 
@@ -60,6 +61,13 @@ public:
     /// keeps following its transform and a jump by code is still swept for the triggers on its
     /// way. Meant for scripted movers parked in a crowd; on again, it rejoins at its current pose.
     bool inBroadphase = true;
+    /// On (and while its collider is a trigger): the body stays out of Bullet's shared tree and
+    /// instead tests itself each step against what is in that tree. Crowd bodies never pair with
+    /// each other, are not integrated (they move only with their transform) and are not seen by
+    /// other bodies' sweeps. Meant for thousands of scripted trigger movers that would make no
+    /// pairs among themselves anyway (one trigger group), so their cost stops growing with their
+    /// square.
+    bool inCrowd = false;
 
     /// Linear velocity, units per second.
     Vec3 velocity() const;
@@ -124,9 +132,11 @@ private:
     Quat mSweepFromRotation{1.f, 0.f, 0.f, 0.f};
     std::size_t mSlot = 0;
     bool mInWorld = false;
-    bool mInBullet = false;
-    bool mPlaced = false;       // false until the first sync puts the body at its transform
-    bool mMovedByCode = false;  // moved this step by its transform: the world sweeps it
+    bool mInBullet = false;            // in Bullet's shared tree
+    bool mInCrowd = false;             // in the crowd instead
+    btDbvtNode* mCrowdLeaf = nullptr;  // its crowd leaf, parked while out of the crowd
+    bool mPlaced = false;              // false until the first sync puts the body at its transform
+    bool mMovedByCode = false;         // moved this step by its transform: the world sweeps it
 };
 
 }  // namespace engine

@@ -57,6 +57,7 @@ void NextFrame::await_suspend(Routine::Handle h) const {
 }
 void EndOfFrame::await_suspend(Routine::Handle h) const {
     BeginWait(h, RoutineWait::EndOfFrame);
+    RoutineScheduler::Instance().NoteEndOfFrameWait();
 }
 
 void WaitSeconds::await_suspend(Routine::Handle h) const {
@@ -129,6 +130,7 @@ void RoutineScheduler::Resume(RoutineState& s) {
 void RoutineScheduler::Finish(RoutineState& s) {
     if (s.done) return;
     s.done = true;
+    ++mEnded;
     s.handle.destroy();
     s.handle = {};
     s.condition = nullptr;
@@ -259,6 +261,7 @@ void RoutineScheduler::Clear() {
     for (auto& s : mStates) {
         if (!s->done && !s->running && s->handle) s->handle.destroy();
         s->done = true;
+        ++mEnded;
         s->firstWaiter = s->waitNext = s->waitTarget = nullptr;
         UnlinkOwner(*s);
     }
@@ -297,13 +300,20 @@ void RoutineScheduler::ResumeAfterUpdate() {
     });
 }
 
+// Most frames nothing waits for their end: then no routine needs a look.
 void RoutineScheduler::ResumeEndOfFrame() {
+    if (mEndOfFrameWaits == 0) {
+        Compact();
+        return;
+    }
+    mEndOfFrameWaits = 0;
     ResumeWhere([](RoutineState& s) { return s.wait == RoutineWait::EndOfFrame; });
 }
 
 // Ended states move to the spares, keeping the order of the rest.
 void RoutineScheduler::Compact() {
-    if (mResumeDepth != 0) return;
+    if (mResumeDepth != 0 || mEnded == 0) return;
+    mEnded = 0;
     auto keep = mStates.begin();
     for (auto it = mStates.begin(); it != mStates.end(); ++it) {
         if ((*it)->done)

@@ -57,6 +57,8 @@ public:
 
     void ResumeAfterUpdate();
     void ResumeEndOfFrame();
+    /// A routine began to wait for the end of the frame.
+    void NoteEndOfFrameWait() { ++mEndOfFrameWaits; }
 
     /// The state of the routine whose body is executing now (used by the awaiters).
     RoutineState* StateOf(Routine::Handle h) const { return h.promise().state; }
@@ -89,6 +91,8 @@ private:
     std::vector<std::unique_ptr<RoutineState>> mSpare;
     std::uint64_t mNextId = 0;
     int mResumeDepth = 0;
+    std::size_t mEnded = 0;            // states ended since the last compaction
+    std::size_t mEndOfFrameWaits = 0;  // waits for the end of the frame begun since the last one
 };
 
 }  // namespace engine

@@ -2,15 +2,12 @@
 
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 
 Component::~Component() {
     RoutineScheduler::ForgetOwner(*this);
-}
-
-Transform& Component::transform() const {
-    return mGameObject->transform();
 }
 
 void Component::SetEnabled(bool enabled) {
@@ -23,10 +20,12 @@ void Component::RefreshLive() {
     const bool live = !mDestroyed && mEnabled && mGameObject && mGameObject->activeInHierarchy();
     if (live == mLive) return;
     mLive = live;
-    if (live)
+    if (live) {
+        mGameObject->scene().ComponentLive(*this);
         OnEnable();
-    else
+    } else {
         OnDisable();
+    }
 }
 
 RoutineHandle Component::StartRoutine(Routine routine, std::string name) {

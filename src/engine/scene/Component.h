@@ -32,13 +32,16 @@ public:
     Component& operator=(const Component&) = delete;
 
     GameObject& gameObject() const { return *mGameObject; }
-    Transform& transform() const;
+    /// Inline: ball logic and physics ask for it thousands of times a frame.
+    Transform& transform() const { return *mTransform; }
 
     bool enabled() const { return mEnabled; }
     void SetEnabled(bool enabled);
     /// Enabled and its object active in the hierarchy.
     bool isActiveAndEnabled() const { return mLive; }
     bool IsDestroyed() const { return mDestroyed; }
+    /// Components update in this order (creation order).
+    std::uint64_t CreationOrder() const { return mOrder; }
 
     RoutineHandle StartRoutine(Routine routine, std::string name = {});
     void StopRoutine(RoutineHandle handle);
@@ -48,8 +51,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    /// The base Update and LateUpdate mark the component as having none, so the scene's walks
+    /// stop visiting it; an override must not call them.
+    virtual void Update() { mNoUpdate = true; }
+    virtual void LateUpdate() { mNoLateUpdate = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*focus*/) {}
@@ -69,19 +74,25 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class FrameHooks;
     friend class RoutineScheduler;
     /// Delivers OnEnable/OnDisable when the live state changes.
     void RefreshLive();
 
     GameObject* mGameObject = nullptr;
-    std::uint64_t mOrder = 0;    // creation order: the update order
-    std::size_t mSceneSlot = 0;  // index in the scene's update list
+    Transform* mTransform = nullptr;  // its object's, set on attaching
+    std::uint64_t mOrder = 0;         // creation order: the update order
+    std::size_t mSceneSlot = 0;       // index in the scene's update list
     bool mEnabled = true;
     bool mLive = false;
     bool mEarly = false;
     bool mAwoken = false;
     bool mStarted = false;
     bool mDestroyed = false;
+    bool mStartQueued = false;  // waiting in the scene's Start queue
+    bool mTicking = false;      // in the scene's update list, or about to join it
+    bool mNoUpdate = false;     // the base Update ran: the type has none
+    bool mNoLateUpdate = false;
     RoutineState* mFirstRoutine = nullptr;  // its routines, oldest first (kept by the scheduler)
     RoutineState* mLastRoutine = nullptr;
 };

@@ -56,6 +56,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     c->mGameObject = this;
     mComponents.push_back(std::move(component));
     if (!mTransform) mTransform = dynamic_cast<Transform*>(c);
+    c->mTransform = mTransform;
     mScene->Register(c);
     return c;
 }

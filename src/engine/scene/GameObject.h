@@ -35,6 +35,10 @@ public:
     std::string name;
     std::string tag = "Untagged";
     int layer = 0;
+    static constexpr std::size_t kNoPoolSlot = static_cast<std::size_t>(-1);
+    /// Kept by an object pool that files this object among its idle ones: its place there, so the
+    /// pool tells in constant time whether the object is filed already.
+    std::size_t poolSlot = kNoPoolSlot;
 
     Transform& transform() const { return *mTransform; }
     Scene& scene() const { return *mScene; }

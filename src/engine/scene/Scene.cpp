@@ -72,30 +72,12 @@ void Scene::Release(GameObject* object) {
 }
 
 void Scene::RunStartAndUpdate() {
-    const std::size_t n = mComponents.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = mComponents[i];
-        if (c && c->mLive && !c->mStarted) {
-            c->mStarted = true;
-            c->Start();
-        }
-    }
-    // Early components first, then the rest, each group in creation order.
-    for (int pass = 0; pass < 2; ++pass) {
-        const bool early = pass == 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            Component* c = mComponents[i];
-            if (c && c->mLive && c->mStarted && c->mEarly == early) c->Update();
-        }
-    }
+    mHooks.RunStarts();
+    mHooks.RunUpdates();
 }
 
 void Scene::RunLateUpdate() {
-    const std::size_t n = mComponents.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = mComponents[i];
-        if (c && c->mLive && c->mStarted) c->LateUpdate();
-    }
+    mHooks.RunLateUpdates();
 }
 
 void Scene::DeliverApplicationFocus(bool focus) {
@@ -122,6 +104,7 @@ void Scene::EndFrame() {
         for (GameObject* go : due)
             GameObject::Destroy(go);
     }
+    if (!mGraveyard.empty() || !mComponentGraveyard.empty()) mHooks.ForgetDestroyed();
     mGraveyard.clear();
     mComponentGraveyard.clear();
     if (mRemovedCount > 64 && mRemovedCount * 2 > mComponents.size()) {
@@ -140,6 +123,7 @@ void Scene::Clear() {
     mGraveyard.clear();
     mComponentGraveyard.clear();
     mComponents.clear();
+    mHooks.Clear();
     mRemovedCount = 0;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/FrameHooks.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -70,6 +71,8 @@ public:
 private:
     friend class GameObject;
     friend class Transform;
+    friend class Component;
+    void ComponentLive(Component& component) { mHooks.Live(component); }
     void Register(Component* component);
     void Awaken(Component* component);
     void Unregister(Component* component);
@@ -88,6 +91,7 @@ private:
     std::vector<std::unique_ptr<Component>> mComponentGraveyard;
     std::vector<DelayedDestroy> mDelayed;
     std::vector<Component*> mPendingAwake;
+    FrameHooks mHooks;
     int mBatchDepth = 0;
     std::uint64_t mNextOrder = 0;
     std::size_t mRemovedCount = 0;

@@ -14,6 +14,10 @@ enum class Space { Self, World };
 /// Positions are world units, angles degrees (see engine/math/Math.h for the axis convention).
 class Transform : public Component {
 public:
+    /// The object's UI rectangle (engine/ui RectTransform) if it has one, kept by that component
+    /// so the UI's layout walk finds it without searching the object's components.
+    Component* uiRect = nullptr;
+
     Vec3 localPosition() const { return mLocalPosition; }
     void SetLocalPosition(const Vec3& p) {
         mLocalPosition = p;

@@ -29,6 +29,11 @@ RectTransform* RectTransform::Create(std::string name, Transform* parent) {
 void RectTransform::Awake() {
     // Whatever the Transform holds now counts as already written: later moves of it are offsets.
     mWritten = Vec2(transform().localPosition());
+    if (!transform().uiRect) transform().uiRect = this;
+}
+
+void RectTransform::OnDestroy() {
+    if (transform().uiRect == this) transform().uiRect = nullptr;
 }
 
 void RectTransform::LoadFields(const FieldReader& fields) {

@@ -69,10 +69,12 @@ public:
     Canvas* canvas() const;
 
     void Awake() override;
+    void OnDestroy() override;
     void LoadFields(const FieldReader& fields) override;
 
 private:
     friend class UiSystem;
+    friend class CanvasGroup;
     struct Siblings {
         Graphic* graphic = nullptr;
         CanvasGroup* group = nullptr;

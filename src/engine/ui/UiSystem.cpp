@@ -23,13 +23,16 @@ UiSystem& UiSystem::Instance() {
     return *instance;
 }
 
-void UiSystem::Install(Engine& engine) {
+void UiSystem::Install(Engine& engine, bool drawn) {
     RegisterUiComponentTypes();
     engine.AddStageHook(FrameStage::Events, [] {
         Input::BeginFrame();
         EventSystem::Instance().Process();
     });
-    engine.AddStageHook(FrameStage::Render, [] { Instance().BuildDrawList(); });
+    if (drawn)
+        engine.AddStageHook(FrameStage::Render, [] { Instance().BuildDrawList(); });
+    else
+        engine.AddStageHook(FrameStage::Render, [] { Instance().Layout(); });
 }
 
 void UiSystem::AddCanvas(Canvas* canvas) {
@@ -86,7 +89,7 @@ void UiSystem::Walk(RectTransform& rect, const Canvas* root, WalkState state) {
     for (Transform* child : rect.transform().children()) {
         GameObject& go = child->gameObject();
         if (!go.activeSelf()) continue;
-        RectTransform* childRect = go.GetComponent<RectTransform>();
+        auto* childRect = static_cast<RectTransform*>(child->uiRect);
         if (!childRect) continue;  // not a UI element (a 3D model shown in the UI, say)
         childRect->Place(rect.mRect, rect.mScreenOrigin, rect.mScreenScale);
         Walk(*childRect, root, state);

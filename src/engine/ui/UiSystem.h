@@ -35,8 +35,10 @@ public:
     static UiSystem& Instance();
 
     /// Registers the UI component types for templates and hooks the frame: input and pointer
-    /// events at the event stage, layout and draw-list build at the render stage.
-    static void Install(Engine& engine);
+    /// events at the event stage, layout and draw-list build at the render stage. A run that
+    /// draws nothing (`drawn` false) only lays out there: the rectangles the game reads stay
+    /// current and no draw list is built.
+    static void Install(Engine& engine, bool drawn = true);
 
     /// Recomputes every rectangle (and the canvases' places on their camera planes).
     void Layout();

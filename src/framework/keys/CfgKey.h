@@ -43,6 +43,21 @@ public:
         OnChange0.Emit();
     }
 
+    /// Changes the value where it lies and saves it, so a list is not copied for every change;
+    /// the old value is copied only for OnChange listeners, which are handed it.
+    template <class Edit>
+    void EditVal(Edit&& edit) {
+        if (!OnChange.Empty()) {
+            T value = _val;
+            edit(value);
+            SetVal(std::move(value));
+            return;
+        }
+        edit(_val);
+        if (_mIsPersistent) SaveVal(PrefKey(), _val);
+        OnChange0.Emit();
+    }
+
     /// The store key actually used: the name unchanged.
     const std::string& PrefKey() const { return _key; }
 

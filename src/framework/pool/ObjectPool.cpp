@@ -1,7 +1,5 @@
 #include "framework/pool/ObjectPool.h"
 
-#include <algorithm>
-
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 
@@ -66,8 +64,10 @@ engine::GameObject* ObjectPool::GetGO(std::string_view templatePath, engine::Tra
 engine::GameObject* ObjectPool::TakeIdle(const std::string& pooledName, engine::Transform* parentTrans) {
     auto it = poolDic.find(pooledName);
     if (it == poolDic.end() || it->second.empty()) return nullptr;
-    engine::GameObject* go = it->second.front();
-    it->second.erase(it->second.begin());
+    // The last one recycled: taking from the end is constant time, and its memory is warm.
+    engine::GameObject* go = it->second.back();
+    it->second.pop_back();
+    go->poolSlot = engine::GameObject::kNoPoolSlot;
     go->transform().SetParent(parentTrans, true);
     return go;
 }
@@ -88,7 +88,11 @@ engine::GameObject* ObjectPool::Recycle(engine::GameObject* o, bool isResetParen
     if (!o) return nullptr;
     o->SetActive(false);
     auto& idle = poolDic[o->name];
-    if (std::find(idle.begin(), idle.end(), o) == idle.end()) idle.push_back(o);
+    const bool filed = o->poolSlot < idle.size() && idle[o->poolSlot] == o;
+    if (!filed) {
+        o->poolSlot = idle.size();
+        idle.push_back(o);
+    }
     if (isResetParent) o->transform().SetParent(poolTrans, true);
     return o;
 }

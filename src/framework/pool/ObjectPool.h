@@ -47,7 +47,7 @@ private:
     engine::GameObject* TakeIdle(const std::string& pooledName, engine::Transform* parentTrans);
     const engine::Template* FindTemplate(std::string_view templatePath, const std::string& templateName);
 
-    // Idle objects in the order they were recycled; a list, as there are few per name.
+    // Idle objects in the order they were recycled; each knows its place (GameObject::poolSlot).
     std::map<std::string, std::vector<engine::GameObject*>, std::less<>> poolDic;
     std::string mPooledName;  // scratch for GetGO
     std::map<std::string, const engine::Template*, std::less<>> GODic;

@@ -57,6 +57,14 @@ public:
         log.push_back("parent after child @" + std::to_string(Time::FrameCount()));
     }
 
+    // Waits for the end of three frames in a row.
+    Routine EveryEnd() {
+        for (int i = 0; i < 3; ++i) {
+            co_await EndOfFrame{};
+            resumedAt.push_back(Time::FrameCount());
+        }
+    }
+
     Routine Instant(std::vector<std::string>& log) {
         log.push_back("instant");
         co_return;
@@ -136,6 +144,15 @@ INSTANTIATE_TEST_SUITE_P(Table, RoutineWaitKinds,
                                            WaitCase{"EndOfFrame", 3, 1.f, 2}, WaitCase{"Until", 4, 1.f, 4},
                                            WaitCase{"ZeroSeconds", 5, 1.f, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A wait for the end of the frame begun at the end of a frame is for the end of the next one, also
+// after frames in which nothing waited.
+TEST_F(RoutineTest, EndOfFrameWaitsChainFrameAfterFrame) {
+    engine->RunFrames(2, kDt);
+    waiter->StartRoutine(waiter->EveryEnd());
+    engine->RunFrames(5, kDt);
+    EXPECT_EQ(waiter->resumedAt, (std::vector<std::int64_t>{4, 5, 6}));
+}
 
 TEST_F(RoutineTest, WaitUntilThatAlreadyHoldsGoesOnAtOnce) {
     waiter->flag = true;

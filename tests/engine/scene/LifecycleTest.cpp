@@ -162,5 +162,56 @@ TEST_F(LifecycleTest, EarlyComponentsUpdateBeforeOthers) {
     EXPECT_EQ(gEvents, (Events{"e.Update", "n.Update"}));
 }
 
+// Objects that sat idle for frames, brought back in the opposite order, update in creation order.
+TEST_F(LifecycleTest, ComponentsBackFromIdleUpdateInCreationOrder) {
+    std::vector<Recorder*> r;
+    for (const char* label : {"a", "b", "c"}) {
+        r.push_back(GameObject::Create(label)->AddComponent<Recorder>());
+        r.back()->label = label;
+    }
+    engine->RunFrame(0.1f);
+    r[0]->gameObject().SetActive(false);
+    r[1]->gameObject().SetActive(false);
+    engine->RunFrames(2, 0.1f);
+    r[1]->gameObject().SetActive(true);
+    r[0]->gameObject().SetActive(true);
+    gEvents.clear();
+    engine->RunFrame(0.1f);
+    EXPECT_EQ(gEvents, (Events{"a.Update", "b.Update", "c.Update"}));
+}
+
+class LateRecorder : public Component {
+public:
+    void LateUpdate() override { gEvents.push_back("late"); }
+};
+
+// A component with only a LateUpdate keeps it, one with no hook at all is simply passed over.
+TEST_F(LifecycleTest, LateUpdateAloneKeepsRunning) {
+    GameObject::Create("plain")->AddComponent<Component>();
+    GameObject::Create("late")->AddComponent<LateRecorder>();
+    engine->RunFrames(3, 0.1f);
+    EXPECT_EQ(gEvents, (Events{"late", "late", "late"}));
+}
+
+// Destroys an object with an Update at the end of the frame, when every walk of that frame is over.
+class LateDestroyer : public Component {
+public:
+    GameObject* victim = nullptr;
+    void Start() override { StartRoutine(AtEnd()); }
+    Routine AtEnd() {
+        co_await EndOfFrame{};
+        GameObject::Destroy(victim);
+    }
+};
+
+TEST_F(LifecycleTest, ObjectDestroyedAtTheEndOfAFrameIsNotVisitedAgain) {
+    auto* victim = GameObject::Create("v")->AddComponent<Recorder>();
+    victim->label = "v";
+    GameObject::Create("d")->AddComponent<LateDestroyer>()->victim = &victim->gameObject();
+    engine->RunFrames(3, 0.1f);
+    EXPECT_EQ(gEvents,
+              (Events{"r.Awake", "r.OnEnable", "v.Start", "v.Update", "v.OnDisable", "v.OnDestroy"}));
+}
+
 }  // namespace
 }  // namespace engine

@@ -136,5 +136,38 @@ TEST_F(DrawListTest, SpriteUvsGroupAlphaAndDrawOrder) {
     EXPECT_EQ(reordered.commands[1].texture, &texture);
 }
 
+// An object whose rectangle was removed leaves the UI: what hangs below it is no longer drawn.
+TEST_F(DrawListTest, RemovedRectangleTakesItsSubtreeOutOfTheUi) {
+    Canvas* canvas = MakePixelCanvas();
+    RectTransform* holder = MakeRect("Holder", canvas, {0, 0}, {400, 400});
+    MakePanel("Panel", holder, {100, 100}, {200, 100});
+    Frame();
+    EXPECT_FALSE(UiSystem::Instance().DrawList().vertices.empty());
+    GameObject::Destroy(holder);
+    Frame(2);
+    EXPECT_TRUE(UiSystem::Instance().DrawList().vertices.empty());
+}
+
+class UndrawnUiTest : public UiFixture {
+protected:
+    UndrawnUiTest() { drawn = false; }
+};
+
+// A run that draws nothing still lays the UI out every frame (the game reads where things are)
+// but leaves the draw list as it was.
+TEST_F(UndrawnUiTest, FrameLaysOutWithoutBuildingTheDrawList) {
+    Canvas* canvas = MakePixelCanvas();
+    Image* panel = MakePanel("Panel", canvas, {100, 100}, {200, 100});
+    const UiDrawList& list = UiSystem::Instance().BuildDrawList();
+    const UiRect before = Bounds(list);
+    EXPECT_FLOAT_EQ(before.min.x, 100.f);
+    RectTransform* rect = panel->gameObject().GetComponent<RectTransform>();
+    rect->SetAnchoredPosition({300, 200});
+    Frame();
+    EXPECT_FLOAT_EQ(rect->screenRect().min.x, 300.f);
+    EXPECT_FLOAT_EQ(Bounds(list).min.x, before.min.x);
+    EXPECT_FLOAT_EQ(Bounds(list).min.y, before.min.y);
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -24,6 +24,7 @@ namespace engine::test {
 class UiFixture : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.f / 60.f;
+    bool drawn = true;  // the frame builds the draw list, as in a window
 
     void SetUp() override {
         Time::Reset();
@@ -31,7 +32,7 @@ protected:
         EventSystem::Instance().Reset();
         Screen::SetSize(800, 600);
         engine = std::make_unique<Engine>();
-        UiSystem::Install(*engine);
+        UiSystem::Install(*engine, drawn);
     }
     void TearDown() override {
         engine.reset();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "KeyStoreFixture.h"
+#include "framework/keys/ListCfgKeys.h"
 #include "framework/keys/ScalarCfgKeys.h"
 
 namespace Brisk::test {
@@ -98,6 +99,28 @@ TEST_F(CfgKeyTest, DoubleKeepsFullPrecisionInMemoryUntilReloaded) {
     EXPECT_EQ(key.Val(), precise);
     EXPECT_EQ(Store().GetString("Global_Coin"), "0.3");
     EXPECT_EQ(DoubleCfgKey("Global_Coin", 0).Val(), 0.3);
+}
+
+// An edit in place is saved and notified like a write, with or without a listener of the old value.
+TEST_F(CfgKeyTest, EditInPlaceSavesAndNotifiesLikeAWrite) {
+    for (const bool listened : {false, true}) {
+        Store().DeleteAll();
+        IntListCfgKey key("Fac_1_HeroComTimes", {1, 2});
+        std::vector<std::string> calls;
+        if (listened)
+            key.OnChange.Connect(
+                [&](const std::vector<std::int32_t>& now, const std::vector<std::int32_t>& old) {
+                    calls.push_back("change " + ListText::JoinInts(now) + " " + ListText::JoinInts(old));
+                });
+        key.OnChange0.Connect([&] { calls.push_back("change0 " + ListText::JoinInts(key.Val())); });
+        key.EditVal([](std::vector<std::int32_t>& v) { v.push_back(++v[0]); });
+        EXPECT_EQ(key.Val(), (std::vector<std::int32_t>{2, 2, 2})) << listened;
+        EXPECT_EQ(Store().Get("Fac_1_HeroComTimes"), engine::SettingsStore::Value(std::string("2,2,2")))
+            << listened;
+        std::vector<std::string> expected{"change0 2,2,2"};
+        if (listened) expected.insert(expected.begin(), "change 2,2,2 1,2");
+        EXPECT_EQ(calls, expected) << listened;
+    }
 }
 
 }  // namespace

@@ -146,4 +146,26 @@ TEST_F(ObjectPoolTest, ClearForgetsIdleObjectsAndTemplatesWithoutDestroying) {
     EXPECT_EQ(fresh->tag, "Particle");
 }
 
+// Recycling twice files an object once; one taken out and recycled again is filed anew even when
+// another object now sits where it was.
+TEST_F(ObjectPoolTest, RecycleFilesAnObjectOnce) {
+    GameObject* a = Pool().Get("Num/Digit");
+    GameObject* b = Pool().Get("Num/Digit");
+    Pool().Recycle(a);
+    Pool().Recycle(a);
+    Pool().Recycle(b);
+    EXPECT_EQ(Pool().IdleCount("Digit(Clone)"), 2u);
+    GameObject* first = Pool().Get("Num/Digit");
+    GameObject* second = Pool().Get("Num/Digit");
+    EXPECT_NE(first, second);
+    EXPECT_TRUE((first == a && second == b) || (first == b && second == a));
+    Pool().Recycle(second);
+    Pool().Recycle(first);
+    Pool().Recycle(second);
+    EXPECT_EQ(Pool().IdleCount("Digit(Clone)"), 2u);
+    EXPECT_EQ(Pool().Get("Num/Digit"), first);
+    EXPECT_EQ(Pool().Get("Num/Digit"), second);
+    EXPECT_EQ(Pool().IdleCount("Digit(Clone)"), 0u);
+}
+
 }  // namespace
