@@ -43,7 +43,7 @@ std::string_view NextPart(std::string_view& rest) {
 template <class T>
 void Load(const Kiln::ParsedTable& table) {
     T::ClearCache();
-    if (table.error.empty()) Kiln::LoadByTable<T>(table);
+    if (table.error.empty()) Kiln::D2TableMgr::LoadByTable(T::cacheMap, table);
     Kiln::RefBase::sLoadAbort.clear();
 }
 
