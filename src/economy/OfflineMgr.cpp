@@ -26,11 +26,12 @@ void OfflineMgr::Init() {
 }
 
 void OfflineMgr::StampLastSeen() {
-    mKeyLastTimes->SetVal(Brisk::Util::CurrentSeconds());
+    if (mClockRunning) mKeyLastTimes->SetVal(Brisk::Util::CurrentSeconds());
 }
 
 void OfflineMgr::OnPause(bool pauseStatus) {
     const std::int64_t now = Brisk::Util::CurrentSeconds();
+    mClockRunning = !pauseStatus;
     if (pauseStatus) {
         mKeyLastTimes->SetVal(now);
         return;

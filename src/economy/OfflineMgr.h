@@ -35,6 +35,9 @@ private:
     /// time away: the next start pays at most what passed since that save.
     void StampLastSeen();
     DataMgr* mSavingSource = nullptr;
+    /// The clock runs between a resume and the next pause. Saves made while it stands (during
+    /// start-up, before the first resume has read the time away) leave the stored time alone.
+    bool mClockRunning = false;
     engine::Signal<>::Token mSavingToken = 0;
 };
 

@@ -128,6 +128,18 @@ TEST_F(OfflineMgrTest, PauseAndResumeMoveTheStoredTime) {
     EXPECT_EQ(mIncome.mPaid.size(), 1u);
 }
 
+TEST_F(OfflineMgrTest, SavesBeforeTheFirstResumeKeepTheTimeAway) {
+    engine::LogCapture log;
+    const std::int64_t now = FreshSecond();
+    mOffline->mKeyLastTimes->SetVal(now - 300);
+    DataMgr::Instance()->SaveData();  // start-up saves before the clock resumes
+    EXPECT_EQ(mOffline->mKeyLastTimes->Val(), now - 300);
+    mOffline->OnPause(false);
+    EXPECT_TRUE(log.Contains("passTime 300"));
+    DataMgr::Instance()->SaveData();  // once running, every save stamps the time
+    EXPECT_EQ(mOffline->mKeyLastTimes->Val(), now);
+}
+
 TEST_F(OfflineMgrTest, ClockSetBackIsReportedAndPaysNothing) {
     engine::LogCapture log;
     ResumeAfter(-3600);
