@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "framework/util/Util.h"
+#include "platform/AdStrategy.h"
 #include "platform/PlatformManager.h"
 #include "ui/UIRootTwoD.h"
 
@@ -19,21 +20,6 @@ namespace Brisk {
 
 namespace {
 constexpr const char* kTemplate = "UI/MetaAdPluginDemo";
-
-std::vector<std::string> SplitAtCommas(const std::string& text) {
-    std::vector<std::string> parts;
-    std::string part;
-    for (char c : text) {
-        if (c != ',') {
-            part += c;
-            continue;
-        }
-        if (!part.empty()) parts.push_back(part);
-        part.clear();
-    }
-    if (!part.empty()) parts.push_back(part);
-    return parts;
-}
 
 void ShowVideoForTest() {
     PlatformManager::Instance().showVideo([](int code, const std::string& msg) {
@@ -83,7 +69,7 @@ void MetaAdPluginDemo::Start() {
     Wire("Layout/ShowInterstitialAdButton", [&platform] { platform.showInterstitialAd(nullptr); });
     Wire("Layout/ShowBannerAdButton", [&platform] { platform.showBanner(true); });
     Wire("Layout/Ad/ShowAdButton", [this, &platform] {
-        platform.showAd("inputAd", SplitAtCommas(InputType ? InputType->text() : std::string()), nullptr,
+        platform.showAd("inputAd", SplitStrategy(InputType ? InputType->text() : std::string()), nullptr,
                         nullptr);
     });
     Wire("Layout/ClickAd", [&platform] { platform.addClickTimes(); });

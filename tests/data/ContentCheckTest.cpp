@@ -132,7 +132,7 @@ TEST_F(ContentCheckTest, UnusableTablesAreNamedByTableLineColumnAndReason) {
     }
 }
 
-// Templates the rows name: missing, malformed, or without the parts the views read.
+// Templates the rows name: missing, malformed, or without the pieces the views read.
 TEST_F(ContentCheckTest, BrokenOrMissingTemplatesAreNamed) {
     std::string error;
     const auto noLayoutComponent =

@@ -1,4 +1,4 @@
-// The platform manager's single ads, start-up, log capture and the parts of its lifecycle.
+// The platform manager on its own: single ads, start-up, log capture, pause, resume and quit.
 #include <thread>
 
 #include "engine/input/Input.h"
