@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/FeatureSwitches.h"
 #include "engine/io/TextFormat.h"
 
 namespace kiln_app {
@@ -110,6 +111,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 else
                     r.error = "option --ads needs simulated or instant, got '" + value + "'";
             }
+        } else if (a == "--features") {
+            if (TakeValue(args, i, value, r.error)) {
+                std::string why;
+                if (Kiln::ParseFeatureList(value, &why))
+                    o.features = value;
+                else
+                    r.error = "option --features: " + why +
+                              " (known: upgrade, mission, achievement, tip, shop, spin, all, none)";
+            }
         } else if (a == "--data-dir") {
             // An empty folder name would fall back to the player's own save without a word.
             if (TakeValue(args, i, value, r.error) && value.empty())
@@ -150,6 +160,9 @@ std::string UsageText() {
            "  --ads KIND        simulated: ads of a simulated phone SDK that the player closes\n"
            "                    (the default in a window); instant: every ad answers at once\n"
            "                    (the default headless)\n"
+           "  --features LIST   switch on optional parts of the game, kept for later runs:\n"
+           "                    upgrade, mission, achievement, tip, shop, spin, all or none\n"
+           "                    (comma-separated; default none)\n"
            "  --autoplay        let a simple built-in player play; prints one line per game\n"
            "                    minute (t=... fac=... coins=...) and a summary at the end\n"
            "\n"

@@ -46,6 +46,8 @@ struct Options {
     bool adTestPanel = false;
     /// Unset: simulated in a window, instant headless (nobody can close an overlay there).
     std::optional<AdsChoice> ads;
+    /// The optional subsystems to switch on, remembered for later runs (unset: the stored choice).
+    std::optional<std::string> features;
 };
 
 struct ParseResult {

@@ -16,6 +16,7 @@
 #include "app/AutoPlayer.h"
 #include "app/DevelopmentTools.h"
 #include "app/SaveDump.h"
+#include "data/FeatureStore.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
@@ -140,6 +141,9 @@ int RunGame(const Options& options) {
         engine::Log::Warning("The save " + saveFile.string() +
                              " cannot be written: progress will not be kept");
     if (!options.configUrl.empty()) Brisk::RemoteConfig::ConfigUrl = FolderUrl(options.configUrl);
+    // The command line has checked the list; the choice lasts until another one is given.
+    if (options.features)
+        Kiln::Features::Store(Kiln::ParseFeatureList(*options.features).value_or(Kiln::FeatureSet{}));
 
     Brisk::Init::OnBeforeSceneLoadRuntimeMethod();
     if (options.seed) engine::Random::InitState(*options.seed);

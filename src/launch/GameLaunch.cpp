@@ -8,6 +8,8 @@
 
 #include "data/BaseRefDataMgr.h"
 #include "data/ContentCheck.h"
+#include "data/DataMgr.h"
+#include "data/FeatureStore.h"
 #include "data/refs/RefFactory.h"
 #include "data/refs/RefHero.h"
 #include "data/refs/RefLayout.h"
@@ -23,6 +25,7 @@
 #include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
 #include "platform/PlatformComponents.h"
+#include "ui/FeaturePanel.h"
 #include "ui/UiWindowComponents.h"
 #include "ui/WindowMgr.h"
 #include "world/FlashTxtMgr.h"
@@ -43,6 +46,7 @@ GameLaunch::GameLaunch() {
 }
 
 void GameLaunch::OnPreInit() {
+    ApplyFeatures(Features::Stored());
     mEnableRate = true;
     mEnableOffline = true;
     mEnableFly = true;
@@ -54,6 +58,19 @@ void GameLaunch::OnPreInit() {
     if (mMainLight) mInitMainLightRotation = mMainLight->transform().eulerAngles();
 }
 
+void GameLaunch::ApplyFeatures(const FeatureSet& features) {
+    Features::SetCurrent(features);
+    mEnableUpgrade = features.upgrade;
+    mEnableMission = features.mission;
+    mEnableAchievement = features.achievement;
+    mEnableTip = features.tip;
+    mEnableShop = features.shop;
+    mEnableSpin = features.spin;
+    // Epic upgrades, diamond missions, the shop and the spin pay or cost diamonds.
+    DataMgr::Instance()->mEnableDiamond = features.Any();
+    engine::Log::Info("Features on: " + FeatureListText(features));
+}
+
 void GameLaunch::OnProcessRefDatas(std::vector<engine::Routine>& coList) {
     coList.push_back(BaseRefDataMgr::Co_LoadGeneric(RefFactory::cacheMap, ProjectResPath("Refdata/Factory")));
     coList.push_back(BaseRefDataMgr::Co_LoadGeneric(RefHero::cacheMap, ProjectResPath("Refdata/Hero")));
@@ -62,6 +79,7 @@ void GameLaunch::OnProcessRefDatas(std::vector<engine::Routine>& coList) {
 
 void GameLaunch::ReleaseManagers() {
     IOfflineIncome::SetInstance(nullptr);
+    FeaturePanel::Clear();
     FactoryDataMgr::DestroyInstance();
     PlayTimeMgr::DestroyInstance();
     CoinMgr::DestroyInstance();

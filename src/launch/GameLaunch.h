@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/FeatureSwitches.h"
 #include "data/LaunchTuning.h"
 #include "launch/Launch.h"
 
@@ -30,6 +31,8 @@ protected:
     std::string CheckContent() override;
 
 private:
+    /// Switches the optional subsystems of this run on or off (before the tables load).
+    void ApplyFeatures(const FeatureSet& features);
     /// The game's debug commands, all acting on the current factory.
     void RegisterDebugCommands();
 };

@@ -46,6 +46,8 @@ TEST(CommandLineTest, RejectsWhatItCannotUse) {
         {"--config-url"},
         {"--ads"},
         {"--ads", "real"},
+        {"--features"},
+        {"--features", "upgrade,boats"},
         // Frame times that round to nothing in single precision would never end a run.
         {"--fixed-dt", "1e-50"},
         {"--fixed-dt", "1e-30"},

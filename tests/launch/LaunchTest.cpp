@@ -75,6 +75,27 @@ TEST(LaunchTest, FirstStartUnlocksFactoryOneWithOneHeroAndASecondLaunchResumes) 
     EXPECT_EQ(engine::SettingsStore::Instance().GetString("Game_Version"), engine::Application::Version());
 }
 
+TEST(LaunchTest, OptionalSubsystemsFollowTheStoredChoiceAndStayOffWithoutOne) {
+    engine::LogCapture log;
+    GameHarness game;
+    game.Launch();
+    game.RunUntilReady();
+    EXPECT_GE(LineOf(log, "Features on: none"), 0);
+    EXPECT_FALSE(game.launch()->mEnableUpgrade || game.launch()->mEnableTip || game.launch()->mEnableSpin);
+    EXPECT_FALSE(DataMgr::Instance()->mEnableDiamond);
+    EXPECT_EQ(engine::SettingsStore::Instance().GetString("Kiln_Features", "(absent)"), "(absent)")
+        << "playing without a choice writes none";
+
+    game.SetFeatures(*ParseFeatureList("mission,spin"));
+    game.Launch();
+    game.RunUntilReady();
+    EXPECT_GE(LineOf(log, "Features on: mission,spin"), 0);
+    EXPECT_TRUE(game.launch()->mEnableMission && game.launch()->mEnableSpin);
+    EXPECT_FALSE(game.launch()->mEnableUpgrade || game.launch()->mEnableShop);
+    EXPECT_TRUE(DataMgr::Instance()->mEnableDiamond);
+    EXPECT_TRUE(Features::Current().spin);
+}
+
 TEST(LaunchTest, ANewVersionIsRecordedOverTheOldOne) {
     GameHarness game;
     game.Launch();
