@@ -56,7 +56,8 @@ void TzButton::Release() {
 
 void TzButton::OnPointerClick(const engine::PointerEvent& e) {
     // The release clears the trigger before its click arrives, so the press remembers it too.
-    if (!Usable() || my_longPressTrigger || mPressWasLong) return;
+    if (!Usable()) return;
+    if ((my_longPressTrigger || mPressWasLong) && ListensToLongPress()) return;
     if (!mEnableDoubleClick)
         onClick.Emit();
     else if (e.clickCount == 2)
