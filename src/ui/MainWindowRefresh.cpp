@@ -190,6 +190,7 @@ void MainWindow::RefreshUpgradeBtns() {
     SetActive(bottom.cBtnMerge, !mergeHidden);
     if (!mergeHidden)
         refresh(bottom.cBtnMerge, merge, factory->MergeHeroCost(), CommonAdType::CommonAD_Merge);
+    bottom.CentreUpgradeRow();
 }
 
 }  // namespace Kiln
