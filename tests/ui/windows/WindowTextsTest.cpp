@@ -17,15 +17,10 @@
 #include "ui/MsgTipWindow.h"
 #include "ui/NewWorldWindow.h"
 #include "ui/windows/SmallWindowsFixture.h"
+#include "ui/windows/WindowOpenings.h"
 
 namespace Kiln::test {
 namespace {
-
-struct Opening {
-    const char* name;
-    std::function<void()> open;
-    const char* window;  // the window whose texts are read
-};
 
 /// Why a shown text fails in `language`, or empty.
 std::string Problem(engine::Text& text, const std::string& language) {
@@ -82,24 +77,9 @@ TEST_F(WindowTextsTest, EveryWindowSpeaksTheChosenLanguageAndItsTextsFitTheirBox
     FactoryDataMgr& registry = *FactoryDataMgr::Instance();
     registry.DebugUnlock(2);
     registry.CurFactoryInfo()->SetHeroCompletionTimes(1, 12);
-    const Opening openings[] = {
+    std::vector<WindowOpening> openings = SmallWindowOpenings();
+    const WindowOpening more[] = {
         {"MainWindow", [] { MainWindow::Instance()->FixedLogicUpdate(); }, "MainWindow"},
-        {"SettingsWindow", [] { Brisk::WindowMgr::Instance().OpenWindow("SettingsWindow"); },
-         "SettingsWindow"},
-        {"LanguagesWindow", [] { Brisk::WindowMgr::Instance().OpenWindow("LanguagesWindow"); },
-         "LanguagesWindow"},
-        {"RateWindow", [] { Brisk::WindowMgr::Instance().OpenWindow("RateWindow"); }, "RateWindow"},
-        {"NewFloorWindow", [] { MetaSeams::OpenNewFloorWindow("Kiln/ShowHero/ShowBall_A_3", 3, true); },
-         "NewFloorWindow"},
-        {"NewWorldWindow", [] { NewWorldWindow::Instance()->OpenWindow(false, 2000000.0); },
-         "NewWorldWindow"},
-        {"FlyRewardWindow Coin", [] { MetaSeams::OpenFlyRewardWindow(3); }, "FlyRewardWindow"},
-        {"FlyRewardWindow AddHero", [] { MetaSeams::OpenFlyRewardWindow(0); }, "FlyRewardWindow"},
-        {"FlyRewardWindow Boost", [] { MetaSeams::OpenFlyRewardWindow(2); }, "FlyRewardWindow"},
-        {"FlyRewardWindow Profit", [] { MetaSeams::OpenFlyRewardWindow(4); }, "FlyRewardWindow"},
-        {"FlyRewardWindow AutoCollect", [] { MetaSeams::OpenFlyRewardWindow(1); }, "FlyRewardWindow"},
-        {"AdHintWindow", [] { Brisk::WindowMgr::Instance().OpenWindow("AdHintWindow"); }, "AdHintWindow"},
-        {"OfflineWindow", [] { MetaSeams::OpenOfflineWindow(300); }, "OfflineWindow"},
         {"MsgTipWindow",
          [] { Brisk::MsgTipWindow::ShowTip(engine::Localization::Translate("Msg_NoEnoughtGold")); },
          "MsgTipWindow"},
@@ -108,9 +88,10 @@ TEST_F(WindowTextsTest, EveryWindowSpeaksTheChosenLanguageAndItsTextsFitTheirBox
          "FlashTxtWindow"},
         {"DeputyWindow", [] { MainWindow::Instance()->mMainRightView->btnDeputy->Press(); }, "DeputyWindow"},
     };
+    openings.insert(openings.end(), std::begin(more), std::end(more));
     for (const char* language : {"Chinese", "English"}) {
         ASSERT_TRUE(engine::Localization::SetCurrentLanguage(language));
-        for (const Opening& o : openings) {
+        for (const WindowOpening& o : openings) {
             SCOPED_TRACE(testing::Message() << language << " " << o.name);
             o.open();
             Frames(30);
