@@ -4,6 +4,7 @@
 
 #include "data/AdSeams.h"
 #include "data/DataMgr.h"
+#include "data/SoundFx.h"
 #include "economy/FactoryDataMgr.h"
 #include "economy/MetaSeams.h"
 #include "engine/assets/FieldReader.h"
@@ -87,6 +88,16 @@ void MainWindow::OnPreOpen() {
     FixedLogicUpdate();
     BaseWindow::OnPreOpen();
     engine::Log::Info("主窗口OnPreOpen");
+}
+
+void MainWindow::OnOpen() {
+    BaseWindow::OnOpen();
+    // The music's source stopped when the window last closed; the loop flag it kept would make
+    // PlayMusic think it still plays.
+    auto* source = gameObject().GetComponent<engine::AudioSource>();
+    if (!source || source->isPlaying() || !DataMgr::Instance()->mSound()) return;
+    source->SetLoop(false);
+    PlayMusic(true);
 }
 
 void MainWindow::OnPreClose() {
@@ -263,7 +274,7 @@ void MainWindow::OnBtnNextClick() {
 
 void MainWindow::OnUnlockFac() {
     FactoryDataMgr* registry = FactoryDataMgr::Instance();
-    registry->UnlockAndEnter(registry->CurFacID() + 1);
+    if (registry->UnlockAndEnter(registry->CurFacID() + 1)) SoundFx::Play(SoundKind::Coin);
 }
 
 void MainWindow::OnAddPin(bool isAD) {
@@ -295,6 +306,7 @@ void MainWindow::OnMerge(bool isAD) {
 }
 
 void MainWindow::AfterUpgrade(bool isAD) {
+    SoundFx::Play(SoundKind::Coin);
     FixedLogicUpdate();
     if (!isAD) Brisk::PlatformManager::Instance().addClickTimes();
 }
@@ -316,6 +328,7 @@ void MainWindow::ShowFlyEffect(const engine::Vec3& start, const engine::Vec3& fi
     Brisk::UIRootTwoD* root = Brisk::UIRootTwoD::Instance();
     engine::Transform* canvas = root && root->systemCanvas ? &root->systemCanvas->transform() : nullptr;
     const engine::Vec3 spawn(start.x, start.y, final.z);
+    if (count > 0) SoundFx::Play(SoundKind::Coin);
     for (int i = 0; i < count; ++i) {
         engine::GameObject* coin =
             Brisk::ObjectPool::Instance().Get(WorldResPath("Particle", "FxFly"), nullptr, false);
