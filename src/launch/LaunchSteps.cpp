@@ -151,6 +151,7 @@ void LaunchBase::InitLogic() {
     InitBaseCommands();
     if (mEnableOffline) OfflineMgr::Instance()->OnPause(false);
     DataMgr::Instance()->Ready();
+    OnReady();
     WindowMgr::Instance().CloseWindow("LoadingWindow");
     inited = true;
 }

@@ -139,3 +139,36 @@ TEST_F(MainWindowTest, UnlockButtonOffersTheNextFactoryAtItsCost) {
 
 }  // namespace
 }  // namespace Kiln::test
+
+namespace Kiln::test {
+namespace {
+
+// The frame the game becomes ready in is the first one drawn with the main window: on a fresh
+// save it already shows the start coins, and only what they cannot buy is offered for a video.
+TEST(MainWindowFirstFrameTest, AFreshSaveShowsItsStartCoinsAndNoVideoOffers) {
+    GameHarness game;
+    game.Launch();
+    game.RunUntilReady();
+    ASSERT_TRUE(game.launch()->mIsIninted());
+    MainWindow* window = MainWindow::Instance();
+    ASSERT_NE(window, nullptr);
+    const double coins = CoinMgr::Instance()->mCoin();
+    ASSERT_GT(coins, 0.0);
+    EXPECT_EQ(window->_mMainTopView->mCoinTxt->text(), Brisk::Util::ShortStr(coins, false));
+    MainBottomView& bottom = *window->_mMainBottomView;
+    FactoryInfo& factory = *FactoryDataMgr::Instance()->CurFactoryInfo();
+    const struct {
+        CommonBtn* button;
+        double cost;
+    } buttons[] = {{bottom.cBtnPin, factory.mAddPinCost()},
+                   {bottom.cBtnLayout, factory.UpLayoutCost()},
+                   {bottom.cBtnRunner, factory.SummonTimesUpCost()}};
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.button->gameObject().name);
+        EXPECT_EQ(b.button->goADInfo->activeSelf(), b.cost > coins);
+    }
+    EXPECT_LT(factory.mAddPinCost(), coins) << "a fresh save can buy its first board";
+}
+
+}  // namespace
+}  // namespace Kiln::test
