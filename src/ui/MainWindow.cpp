@@ -10,6 +10,7 @@
 #include "engine/assets/FieldReader.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/i18n/Localization.h"
 #include "engine/i18n/LocalizedText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -28,6 +29,7 @@
 #include "ui/MainBottomView.h"
 #include "ui/MainRightView.h"
 #include "ui/MainTopView.h"
+#include "ui/MsgTipWindow.h"
 #include "ui/RewardAdRequest.h"
 #include "ui/TzButton.h"
 #include "ui/UIRootTwoD.h"
@@ -284,8 +286,14 @@ void MainWindow::OnAddPin(bool isAD) {
 }
 
 void MainWindow::OnLayout(bool isAD) {
-    if (FactoryInfo* factory = FactoryDataMgr::Instance()->CurFactoryInfo())
+    if (FactoryInfo* factory = FactoryDataMgr::Instance()->CurFactoryInfo()) {
+        const double before = factory->IncomePerSec();
         isAD ? factory->OnSuccessUpLayout() : factory->UpLayout();
+        // A bigger board's longer laps pay less per second until balls fill it: say so, or the
+        // shown income just drops after a purchase.
+        if (factory->IncomePerSec() < before)
+            Brisk::MsgTipWindow::ShowTip(engine::Localization::Translate("Msg_SizeIncome"));
+    }
     AfterUpgrade(isAD);
 }
 

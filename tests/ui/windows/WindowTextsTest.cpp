@@ -80,6 +80,9 @@ TEST_F(WindowTextsTest, EveryWindowSpeaksTheChosenLanguageAndItsTextsFitTheirBox
     std::vector<WindowOpening> openings = SmallWindowOpenings();
     const WindowOpening more[] = {
         {"MainWindow", [] { MainWindow::Instance()->FixedLogicUpdate(); }, "MainWindow"},
+        {"MsgTipWindow SIZE",
+         [] { Brisk::MsgTipWindow::ShowTip(engine::Localization::Translate("Msg_SizeIncome")); },
+         "MsgTipWindow"},
         {"MsgTipWindow",
          [] { Brisk::MsgTipWindow::ShowTip(engine::Localization::Translate("Msg_NoEnoughtGold")); },
          "MsgTipWindow"},
