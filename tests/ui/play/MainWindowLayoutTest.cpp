@@ -68,3 +68,31 @@ TEST_F(MainWindowLayoutTest, TheShownUpgradeButtonsSitCentredEvenlySpacedInBothO
 
 }  // namespace
 }  // namespace Kiln::test
+
+namespace Kiln::test {
+namespace {
+
+// Offered for a video, an upgrade shows its badge beside its picture, never over it; without the
+// badge the picture sits in the middle again.
+TEST_F(MainWindowLayoutTest, TheFreeBadgeSitsBesideTheIconNotOverIt) {
+    for (const double coins : {0.0, 1e12}) {
+        SCOPED_TRACE(coins);
+        CoinMgr::Instance()->mCoinBean()->ForceSetCoin(coins);
+        Resize(1280, 720);
+        for (CommonBtn* b : {Bottom().cBtnPin, Bottom().cBtnLayout, Bottom().cBtnRunner}) {
+            SCOPED_TRACE(b->gameObject().name);
+            const bool badge = b->goADInfo->activeInHierarchy();
+            ASSERT_EQ(badge, coins == 0.0);
+            const engine::UiRect icon = b->mIcon->screenRect();
+            const engine::UiRect button = ScreenRectOf(b);
+            EXPECT_TRUE(button.Intersect(icon) == icon) << "the picture stays on its button";
+            if (badge)
+                EXPECT_FALSE(ScreenRectOf(b->goADInfo->GetComponent<engine::RectTransform>()).Overlaps(icon));
+            else
+                EXPECT_NEAR(icon.center().x, button.center().x, 0.5f);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Kiln::test
