@@ -59,7 +59,8 @@ void FillWholeBoard(GameViewMgr* view) {
 
 void GameLaunch::RegisterDebugCommands() {
     Brisk::DebugMgr& debug = *Brisk::DebugMgr::Instance();
-    debug.AddDebugMenu("升级size-Z", KeyCode::Z, [] { OrTip(UpLayoutFree(*CurrentFactory()), "升级size失败"); });
+    debug.AddDebugMenu("升级size-Z", KeyCode::Z,
+                       [] { OrTip(UpLayoutFree(*CurrentFactory()), "升级size失败"); });
     debug.AddDebugMenu("召唤-X", KeyCode::X, [] { OrTip(SummonFree(*CurrentFactory()), "召唤失败"); });
     debug.AddDebugMenu("合成-C", KeyCode::C, [] {
         FactoryInfo& fac = *CurrentFactory();

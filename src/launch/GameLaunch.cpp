@@ -26,6 +26,7 @@
 #include "engine/scene/GameObject.h"
 #include "platform/PlatformComponents.h"
 #include "ui/FeaturePanel.h"
+#include "ui/MainWindow.h"
 #include "ui/UiWindowComponents.h"
 #include "ui/WindowMgr.h"
 #include "world/FlashTxtMgr.h"
@@ -131,6 +132,12 @@ void GameLaunch::OnInitLogic() {
     if (!view) view = gameObject().AddComponent<GameViewMgr>();
     view->Init();
     RegisterDebugCommands();
+}
+
+void GameLaunch::OnReady() {
+    // The main window opened before the factory view dealt the start coins: its first frame
+    // would show an empty purse and every upgrade offered for a video.
+    if (MainWindow* main = MainWindow::Instance()) main->Refresh();
 }
 
 void GameLaunch::OnLogicUpdate() {

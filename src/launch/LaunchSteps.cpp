@@ -2,6 +2,7 @@
 
 #include "data/BaseRefDataMgr.h"
 #include "data/DataMgr.h"
+#include "data/SoundFx.h"
 #include "data/refs/RefAchievement.h"
 #include "data/refs/RefMission.h"
 #include "data/refs/RefShop.h"
@@ -126,6 +127,7 @@ void LaunchBase::InitLogic() {
     CameraMgr::Instance()->Init();
     CameraMgr::Instance()->mIsControlBlocked = [] { return WindowMgr::Instance().mBlockCtrl(); };
     DataMgr::Instance()->Init();
+    SoundFx::Instance();
     InstallSmallWindowSeams();
     CreateManager<NoAdMgr>("NoAdMgr");
     if (mEnableUpgrade) SkipManager("UpgradeMgr");
@@ -149,6 +151,7 @@ void LaunchBase::InitLogic() {
     InitBaseCommands();
     if (mEnableOffline) OfflineMgr::Instance()->OnPause(false);
     DataMgr::Instance()->Ready();
+    OnReady();
     WindowMgr::Instance().CloseWindow("LoadingWindow");
     inited = true;
 }

@@ -42,6 +42,8 @@ public:
     void InitCtrl() override;
     void LogicUpdate() override;
     void OnPreOpen() override;
+    /// Starts the looping music while sound is on.
+    void OnOpen() override;
     void OnPreClose() override;
     void InitMsg() override;
     void ClearMsg() override;

@@ -7,6 +7,7 @@
 #include "economy/FactoryDataMgr.h"
 #include "economy/FactoryMgr.h"
 #include "economy/MetaSeams.h"
+#include "engine/i18n/Localization.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -38,6 +39,10 @@ void SetLayerRecursively(engine::Transform& t, int layer) {
     t.gameObject().layer = layer;
     for (engine::Transform* child : t.children())
         SetLayerRecursively(*child, layer);
+}
+// The income suffix ("/S") in the current language.
+std::string PerSecond() {
+    return engine::Localization::Translate("/S");
 }
 bool ShowDecimal() {
     return DataMgr::Instance()->mShowDecimal;
@@ -72,7 +77,7 @@ void MainWindow::RefreshIncomeStrip() {
             continue;
         }
         SetActive(img, true);
-        Brisk::Util::SetText(txt, Brisk::Util::ShortStr(factory->IncomePerSec(), true) + "/S");
+        Brisk::Util::SetText(txt, Brisk::Util::ShortStr(factory->IncomePerSec(), true) + PerSecond());
         const bool highlight = base + j == current;
         if (img && img->enabled() != highlight) img->SetEnabled(highlight);
     }
@@ -145,7 +150,8 @@ void MainWindow::RefreshHeroNum() {
         FactoryDataMgr::HasInstance() ? FactoryDataMgr::Instance()->CurFactoryInfo() : nullptr;
     const int n = factory ? factory->GetHeroCompletionTimes() : 0;
     if (mMainRightView->txtHeroNum)
-        mMainRightView->txtHeroNum->SetText(n < 10000 ? "balls: " + std::to_string(n) : "balls: 9999+");
+        Brisk::Util::SetText(mMainRightView->txtHeroNum, engine::Localization::Translate("balls: {0}"),
+                             n < 10000 ? std::to_string(n) : std::string("9999+"));
     // The deputy entry is only worth a tap while there are laps to spend.
     SetActive(mMainRightView->btnDeputy, n > 0);
 }
@@ -190,6 +196,7 @@ void MainWindow::RefreshUpgradeBtns() {
     SetActive(bottom.cBtnMerge, !mergeHidden);
     if (!mergeHidden)
         refresh(bottom.cBtnMerge, merge, factory->MergeHeroCost(), CommonAdType::CommonAD_Merge);
+    bottom.CentreUpgradeRow();
 }
 
 }  // namespace Kiln

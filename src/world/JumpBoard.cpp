@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/LaunchTuning.h"
+#include "data/SoundFx.h"
 #include "engine/render/MeshRenderer.h"
 
 #include "engine/assets/FieldReader.h"
@@ -91,6 +92,7 @@ void JumpBoard::OnTriggerEnter(engine::Collider& other) {
     if (!gameObject().activeInHierarchy()) return;
     mIsShaking = true;
     mShakeTime = 0.f;
+    SoundFx::Play(SoundKind::Hit);
 }
 
 // Down and back up over two half times. It moves the board's trigger, so it advances in the

@@ -129,7 +129,7 @@ TEST_F(DeputyWidenTest, AtTheLargestRoundOnlyTheFinalTextShowsAndNoVideoIsAsked)
     EXPECT_FALSE(window.btnMax->interactable());
     EXPECT_FALSE(window.imgMaxHeroNum->enabled());
     EXPECT_TRUE(Shown(window.txtFinalMaxHeroNum));
-    EXPECT_EQ(TextOf(window.txtFinalMaxHeroNum), "MAX 100");
+    EXPECT_EQ(TextOf(window.txtFinalMaxHeroNum), "上限100");
     for (const engine::Component* part : {static_cast<const engine::Component*>(window.imgMaxAdIcon),
                                           static_cast<const engine::Component*>(window.txtCurMaxHeroNum),
                                           static_cast<const engine::Component*>(window.txtNextMaxHeroNum),

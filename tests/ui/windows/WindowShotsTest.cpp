@@ -16,15 +16,10 @@
 #include "ui/MsgTipWindow.h"
 #include "ui/NewWorldWindow.h"
 #include "ui/windows/SmallWindowsFixture.h"
+#include "ui/windows/WindowOpenings.h"
 
 namespace Kiln::test {
 namespace {
-
-struct Shot {
-    const char* name;
-    std::function<void()> open;
-    const char* window;  // closed after the picture
-};
 
 TEST(WindowShots, EverySmallWindow) {
     const std::optional<test::ShotPlace> place = test::ShotPlaceFromEnv();
@@ -56,23 +51,8 @@ TEST(WindowShots, EverySmallWindow) {
         for (double t = 0; t < 5 && !launch->mIsIninted(); t += GameHarness::kDt)
             engine.RunFrame(GameHarness::kDt);
         ASSERT_TRUE(launch->mIsIninted());
-        const Shot shots[] = {
-            {"SettingsWindow", [] { Brisk::WindowMgr::Instance().OpenWindow("SettingsWindow"); },
-             "SettingsWindow"},
-            {"LanguagesWindow", [] { Brisk::WindowMgr::Instance().OpenWindow("LanguagesWindow"); },
-             "LanguagesWindow"},
-            {"RateWindow", [] { Brisk::WindowMgr::Instance().OpenWindow("RateWindow"); }, "RateWindow"},
-            {"NewFloorWindow", [] { MetaSeams::OpenNewFloorWindow("Kiln/ShowHero/ShowBall_A_3", 3, true); },
-             "NewFloorWindow"},
-            {"NewWorldWindow", [] { NewWorldWindow::Instance()->OpenWindow(false, 2000000.0); },
-             "NewWorldWindow"},
-            {"FlyRewardWindow_Coin", [] { MetaSeams::OpenFlyRewardWindow(3); }, "FlyRewardWindow"},
-            {"FlyRewardWindow_AddHero", [] { MetaSeams::OpenFlyRewardWindow(0); }, "FlyRewardWindow"},
-            {"FlyRewardWindow_Boost", [] { MetaSeams::OpenFlyRewardWindow(2); }, "FlyRewardWindow"},
-            {"FlyRewardWindow_Profit", [] { MetaSeams::OpenFlyRewardWindow(4); }, "FlyRewardWindow"},
-            {"FlyRewardWindow_AutoCollect", [] { MetaSeams::OpenFlyRewardWindow(1); }, "FlyRewardWindow"},
-            {"AdHintWindow", [] { Brisk::WindowMgr::Instance().OpenWindow("AdHintWindow"); }, "AdHintWindow"},
-            {"OfflineWindow", [] { MetaSeams::OpenOfflineWindow(300); }, "OfflineWindow"},
+        std::vector<WindowOpening> shots = SmallWindowOpenings();
+        const WindowOpening more[] = {
             {"MsgTipWindow", [] { Brisk::MsgTipWindow::ShowTip("Gold Not Enought "); }, nullptr},
             {"FlashTxtWindow",
              [] {
@@ -85,7 +65,8 @@ TEST(WindowShots, EverySmallWindow) {
              [] { Brisk::PlatformManager::Instance().showAd("preview", {"box"}, nullptr, nullptr); },
              nullptr},
         };
-        for (const Shot& shot : shots) {
+        shots.insert(shots.end(), std::begin(more), std::end(more));
+        for (const WindowOpening& shot : shots) {
             shot.open();
             engine.RunFrames(40, GameHarness::kDt);
             shoot(shot.name);
