@@ -41,6 +41,7 @@ void BallsInfoWindow::FillList() {
     while (item && mList->children().size() < static_cast<std::size_t>(kLevelCount)) {
         engine::GameObject* entry = engine::Instantiate(item, mList);
         if (!entry) break;
+        BindTermTexts(*entry);
         if (!mItem) mItem = entry;
     }
     const std::vector<engine::Transform*>& entries = mList->children();

@@ -7,11 +7,15 @@
 #include <filesystem>
 #include <functional>
 
+#include "economy/FactoryDataMgr.h"
+#include "economy/FactoryInfo.h"
 #include "economy/MetaSeams.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/window/Desktop.h"
 #include "fixtures/ShotSuffix.h"
 #include "framework/messages/EventManager.h"
+#include "ui/BallsInfoWindow.h"
+#include "ui/HeroSelectWindow.h"
 #include "ui/LoadingWindow.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/NewWorldWindow.h"
@@ -72,6 +76,21 @@ TEST(WindowShots, EverySmallWindow) {
             {"FlyRewardWindow_Profit", [] { MetaSeams::OpenFlyRewardWindow(4); }, "FlyRewardWindow"},
             {"FlyRewardWindow_AutoCollect", [] { MetaSeams::OpenFlyRewardWindow(1); }, "FlyRewardWindow"},
             {"AdHintWindow", [] { Brisk::WindowMgr::Instance().OpenWindow("AdHintWindow"); }, "AdHintWindow"},
+            {"BallsInfoWindow",
+             [] {
+                 FactoryInfo& factory = *FactoryDataMgr::Instance()->CurFactoryInfo();
+                 for (int level : {2, 2, 3, 4})
+                     factory.OnSuccessUpSummon(level, false);
+                 BallsInfoWindow::Instance()->OpenWin(true);
+             },
+             "BallsInfoWindow"},
+            {"HeroSelectWindow",
+             [] {
+                 HeroSelectWindow::Instance()->OpenWindow(
+                     3, {"Kiln/ShowHero/ShowBall_A_2", "Kiln/ShowHero/ShowBall_A_3",
+                         "Kiln/ShowHero/ShowBall_A_4"});
+             },
+             "HeroSelectWindow"},
             {"OfflineWindow", [] { MetaSeams::OpenOfflineWindow(300); }, "OfflineWindow"},
             {"MsgTipWindow", [] { Brisk::MsgTipWindow::ShowTip("Gold Not Enought "); }, nullptr},
             {"FlashTxtWindow",
