@@ -78,6 +78,9 @@ void UiHeroModel::FitToRect(engine::Transform& holder, const engine::GameObject&
         holder.parent() ? static_cast<const engine::RectTransform*>(holder.parent()->uiRect) : nullptr;
     const float extent = ModelExtent(model);
     if (!rect || extent <= 0.f) return;
+    // On the rectangle's centre, wherever the container's pivot is.
+    const engine::Vec2 centre = rect->rect().center();
+    holder.SetLocalPosition(engine::Vec3(centre.x, centre.y, 0.f));
     const engine::Vec2 size = rect->size();
     holder.SetLocalScale(engine::Vec3(std::min(size.x, size.y) / extent));
 }

@@ -133,6 +133,7 @@ using UiHeroModelTest = SmallWindowsTest;
 TEST_F(UiHeroModelTest, AnOfferModelFitsItsRectAndTurns) {
     engine::RectTransform* container = engine::RectTransform::Create("Slot");
     container->sizeDelta = {60.f, 90.f};
+    container->pivot = {0.5f, 1.f};  // hung from its top edge, as the add-hero button's holder
     UiHeroModel shown;
     engine::GameObject* first = shown.Show(container->transform(), kThree[0]);
     ASSERT_NE(first, nullptr);
@@ -141,6 +142,7 @@ TEST_F(UiHeroModelTest, AnOfferModelFitsItsRectAndTurns) {
     EXPECT_EQ(holder->uiRect, nullptr) << "a plain holder: the UI draws it as a model";
     EXPECT_NEAR(holder->localScale().x, 60.f / 150.f, 1e-4f) << "the smaller side over the model's 150";
     EXPECT_EQ(first->layer, kUiModelLayer);
+    EXPECT_EQ(holder->localPosition(), engine::Vec3(0.f, -45.f, 0.f)) << "on the rectangle's centre";
     Frames(30);
     EXPECT_GT(container->transform().localEulerAngles().y, 1.f);
     engine::GameObject* second = shown.Show(container->transform(), kThree[1]);

@@ -15,6 +15,7 @@
 #include "fixtures/ShotSuffix.h"
 #include "framework/messages/EventManager.h"
 #include "ui/BallsInfoWindow.h"
+#include "ui/FlyRewardWindow.h"
 #include "ui/HeroSelectWindow.h"
 #include "ui/LoadingWindow.h"
 #include "ui/MsgTipWindow.h"
@@ -72,6 +73,13 @@ TEST(WindowShots, EverySmallWindow) {
              "NewWorldWindow"},
             {"FlyRewardWindow_Coin", [] { MetaSeams::OpenFlyRewardWindow(3); }, "FlyRewardWindow"},
             {"FlyRewardWindow_AddHero", [] { MetaSeams::OpenFlyRewardWindow(0); }, "FlyRewardWindow"},
+            // Declining the offer leaves the main window's add-hero button, its model turning.
+            {"MainWindow_AddHero",
+             [] {
+                 MetaSeams::OpenFlyRewardWindow(0);
+                 FlyRewardWindow::Instance()->btnClose->Press();
+             },
+             nullptr},
             {"FlyRewardWindow_Boost", [] { MetaSeams::OpenFlyRewardWindow(2); }, "FlyRewardWindow"},
             {"FlyRewardWindow_Profit", [] { MetaSeams::OpenFlyRewardWindow(4); }, "FlyRewardWindow"},
             {"FlyRewardWindow_AutoCollect", [] { MetaSeams::OpenFlyRewardWindow(1); }, "FlyRewardWindow"},
