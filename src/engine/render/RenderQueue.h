@@ -36,7 +36,8 @@ private:
     /// Queues one mesh into the batches being gathered (or as an impostor).
     void AddMesh(const SceneItems::Drawable& d);
     void BuildUiModelPasses();
-    void BuildUiModelPass(const UiDrawCommand& cmd, std::uint32_t index, bool clearDepth);
+    /// False (and no pass) when nothing under the command's model can be drawn.
+    bool BuildUiModelPass(const UiDrawCommand& cmd, std::uint32_t index, bool clearDepth);
     Scratch& ScratchFor(const Mesh& mesh, std::uint32_t flags);
     void FlushBatches(CameraPass& pass);
     void AddParticles(const Camera& camera, CameraPass& pass);

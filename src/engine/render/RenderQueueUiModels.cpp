@@ -28,13 +28,13 @@ void RenderQueue::BuildUiModelPasses() {
         // The list may be a frame older than the scene: only a camera still drawing is looked at.
         const auto& cameras = mItems.cameras;
         if (std::find(cameras.begin(), cameras.end(), cmd.camera) == cameras.end()) continue;
-        BuildUiModelPass(cmd, i, !anyModel || cmd.canvas != canvas);
+        if (!BuildUiModelPass(cmd, i, !anyModel || cmd.canvas != canvas)) continue;
         anyModel = true;
         canvas = cmd.canvas;
     }
 }
 
-void RenderQueue::BuildUiModelPass(const UiDrawCommand& cmd, std::uint32_t index, bool clearDepth) {
+bool RenderQueue::BuildUiModelPass(const UiDrawCommand& cmd, std::uint32_t index, bool clearDepth) {
     UiModelPass& model = mFrame.uiModels.emplace_back();
     model.command = index;
     model.clearDepth = clearDepth;
@@ -52,6 +52,12 @@ void RenderQueue::BuildUiModelPass(const UiDrawCommand& cmd, std::uint32_t index
     FlushBatches(pass);
     const auto end = static_cast<std::uint32_t>(mFrame.billboards.size());
     pass.particles = {end, 0};
+    // Nothing drawable under it (an effect without meshes, say): no pass and no depth clear.
+    if (pass.batches.count == 0 && pass.impostors.count == 0) {
+        mFrame.uiModels.pop_back();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace engine

@@ -173,7 +173,8 @@ TEST_F(RenderQueueTest, ModelsInTheUiDrawInUiOrderInsteadOfInTheCameraPass) {
     RectTransform* panel = panelIn(normal);
     const Transform* first = &Add(MeshKind::Box, glm::vec4(1), 0, &panel->transform())->transform();
     Add(MeshKind::Sphere, glm::vec4(1), 0, &panel->transform());
-    panelIn(normal);  // a later sibling: drawn over the models
+    GameObject::Create("Empty", &panelIn(normal)->transform());  // nothing to draw: no pass
+    panelIn(normal);                                             // a later sibling: drawn over the models
     Canvas* modal = canvasFor("Modal", 10);
     RectTransform* modalPanel = panelIn(modal);
     const Transform* third = &Add(MeshKind::Box, glm::vec4(1), 0, &modalPanel->transform())->transform();
