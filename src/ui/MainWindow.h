@@ -10,6 +10,7 @@
 #include "framework/messages/LogicEvents.h"
 #include "framework/timing/CountDown.h"
 #include "ui/BaseWindowWrapper.h"
+#include "ui/UiHeroModel.h"
 
 namespace engine {
 class GameObject;
@@ -104,7 +105,7 @@ private:
 
     /// Every connection InitMsg made, dropped again by ClearMsg.
     std::vector<std::function<void()>> mDisconnects;
-    engine::Tween mHeroModelSpin;
+    UiHeroModel mAdBtnHeroModel;  // the turning model in btnAddHero
 };
 
 }  // namespace Kiln

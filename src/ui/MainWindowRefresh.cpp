@@ -27,18 +27,11 @@
 namespace Kiln {
 
 namespace {
-constexpr int kUiLayer = 5;
-
 void SetActive(engine::GameObject* go, bool active) {
     if (go && go->activeSelf() != active) go->SetActive(active);
 }
 void SetActive(engine::Component* c, bool active) {
     if (c) SetActive(&c->gameObject(), active);
-}
-void SetLayerRecursively(engine::Transform& t, int layer) {
-    t.gameObject().layer = layer;
-    for (engine::Transform* child : t.children())
-        SetLayerRecursively(*child, layer);
 }
 // The income suffix ("/S") in the current language.
 std::string PerSecond() {
@@ -125,23 +118,8 @@ void MainWindow::RefreshAddHeroByAD() {
     const int level = facade.CurMaxHeroLevel();
     if (mMaxHeroLVOfAdBtn == level) return;
     mMaxHeroLVOfAdBtn = level;
-    Brisk::ObjectPool& pool = Brisk::ObjectPool::Instance();
-    if (mHeroModelOfAdBtn) pool.Recycle(mHeroModelOfAdBtn);
-    engine::Transform* container = mMainRightView->mContainerOfHeroModel;
-    mHeroModelOfAdBtn = pool.Get(facade.CurMaxHeroShowPrefab(), container, true);
-    if (mHeroModelOfAdBtn) {
-        engine::Transform& model = mHeroModelOfAdBtn->transform();
-        SetLayerRecursively(model, kUiLayer);
-        model.SetLocalPosition(engine::Vec3(0.f));
-        model.SetLocalEulerAngles(engine::Vec3(0.f));
-        model.SetLocalScale(engine::Vec3(1.f));
-    }
-    mHeroModelSpin.Kill();
-    container->SetLocalEulerAngles(engine::Vec3(0.f));
-    mHeroModelSpin = engine::DOLocalRotate(*container, engine::Vec3(0.f, 360.f, 0.f), 5.f,
-                                           engine::RotateMode::FastBeyond360)
-                         .SetEase(engine::Ease::Linear)
-                         .SetLoops(engine::kInfiniteLoops, engine::LoopType::Incremental);
+    mHeroModelOfAdBtn =
+        mAdBtnHeroModel.Show(*mMainRightView->mContainerOfHeroModel, facade.CurMaxHeroShowPrefab());
 }
 
 void MainWindow::RefreshHeroNum() {

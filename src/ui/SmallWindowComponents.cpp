@@ -3,9 +3,12 @@
 #include "economy/MetaSeams.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "ui/AdHintWindow.h"
+#include "ui/BallsInfoView.h"
+#include "ui/BallsInfoWindow.h"
 #include "ui/DeputyWindow.h"
 #include "ui/FlashTxtWindow.h"
 #include "ui/FlyRewardWindow.h"
+#include "ui/HeroSelectWindow.h"
 #include "ui/LanguagesWindow.h"
 #include "ui/LoadingWindow.h"
 #include "ui/ModelShowView.h"
@@ -34,12 +37,18 @@ void RegisterSmallWindowComponents() {
     ComponentRegistry::Register<FlyRewardWindow>("FlyRewardWindow");
     ComponentRegistry::Register<FlashTxtWindow>("FlashTxtWindow");
     ComponentRegistry::Register<DeputyWindow>("DeputyWindow");
+    ComponentRegistry::Register<BallsInfoWindow>("BallsInfoWindow");
+    ComponentRegistry::Register<BallsInfoView>("BallsInfoView");
+    ComponentRegistry::Register<HeroSelectWindow>("HeroSelectWindow");
 }
 
 void InstallSmallWindowSeams() {
     MetaSeams::sOpenNewFloorWindow = [](const std::string& templatePath, int level, bool showAD) {
         if (NewFloorWindow* window = NewFloorWindow::Instance())
             window->OpenWindow(templatePath, level, showAD);
+    };
+    MetaSeams::sOpenBallsInfoWindow = [] {
+        if (BallsInfoWindow* window = BallsInfoWindow::Instance()) window->OpenWin(true);
     };
     MetaSeams::sOpenFlyRewardWindow = [](int flyType) {
         if (FlyRewardWindow* window = FlyRewardWindow::Instance())

@@ -102,7 +102,7 @@ void GlRenderer::Render(const Scene& scene, int width, int height) {
     Upload(frame);
     for (const CameraPass& pass : frame.passes)
         DrawPass(frame, pass);
-    if (frame.ui) DrawUi(*frame.ui, width, height);
+    if (frame.ui) DrawUi(frame, width, height);
     mStats.passes = static_cast<int>(frame.passes.size());
     if (mFrameIndex % 60 == 0) {
         mMeshes.Evict(mFrameIndex, 300);

@@ -43,16 +43,21 @@ void GlRenderer::SetLighting(const GlProgram& program, const LightState& light) 
 void GlRenderer::DrawPass(const RenderFrame& frame, const CameraPass& pass) {
     Clear(pass);
     if (pass.background) DrawBackground(pass);
+    mLight = &frame.light;
+    DrawContents(frame, pass);
+}
+
+void GlRenderer::DrawContents(const RenderFrame& frame, const CameraPass& pass) {
     const Mat4 viewProj = pass.projection * pass.view;
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     DrawBatches(frame, pass, viewProj, false);
-    DrawBillboards(frame, pass, viewProj, true);
+    DrawBillboards(pass, viewProj, true);
     BeginBlended();
     DrawBatches(frame, pass, viewProj, true);
     DrawTrails(pass, viewProj);
-    DrawBillboards(frame, pass, viewProj, false);
+    DrawBillboards(pass, viewProj, false);
     DrawTexts(frame, pass, viewProj);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -98,7 +103,7 @@ void GlRenderer::DrawBatches(const RenderFrame& frame, const CameraPass& pass, c
     mMesh.Use();
     SetMat4(mMesh, "uViewProj", viewProj);
     SetVec3(mMesh, "uEye", pass.eye);
-    SetLighting(mMesh, frame.light);
+    SetLighting(mMesh, *mLight);
     const GLint flagsLocation = mMesh.Uniform("uFlags");
     for (std::uint32_t i = pass.batches.first; i < pass.batches.first + pass.batches.count; ++i) {
         const MeshBatch& batch = frame.batches[i];
@@ -129,8 +134,7 @@ void GlRenderer::DrawBatches(const RenderFrame& frame, const CameraPass& pass, c
     }
 }
 
-void GlRenderer::DrawBillboards(const RenderFrame& frame, const CameraPass& pass, const Mat4& viewProj,
-                                bool impostors) {
+void GlRenderer::DrawBillboards(const CameraPass& pass, const Mat4& viewProj, bool impostors) {
     const DrawRange range = impostors ? pass.impostors : pass.particles;
     if (range.count == 0) return;
     const GlProgram& program = impostors ? mImpostor : mParticle;
@@ -140,7 +144,7 @@ void GlRenderer::DrawBillboards(const RenderFrame& frame, const CameraPass& pass
     SetVec3(program, "uUp", pass.up);
     if (impostors) {
         SetVec3(program, "uForward", pass.forward);
-        SetLighting(program, frame.light);
+        SetLighting(program, *mLight);
     }
     glDisable(GL_CULL_FACE);
     glBindVertexArray(mBillboardVao);
@@ -188,27 +192,45 @@ void GlRenderer::DrawTexts(const RenderFrame& frame, const CameraPass& pass, con
     CountDraw(count, 1);
 }
 
-void GlRenderer::DrawUi(const UiDrawList& ui, int width, int height) {
-    if (ui.commands.empty()) return;
+void GlRenderer::UseUiState() {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     mUiProgram.Use();
-    glUniform2f(mUiProgram.Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
-    glUniform1i(mUiProgram.Uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(mUiVao);
+}
+
+void GlRenderer::SetScissor(const UiDrawCommand& cmd) {
+    if (!cmd.clip) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(cmd.clipRect.x), static_cast<GLint>(cmd.clipRect.y),
+              static_cast<GLsizei>(cmd.clipRect.z), static_cast<GLsizei>(cmd.clipRect.w));
+}
+
+void GlRenderer::DrawUi(const RenderFrame& frame, int width, int height) {
+    const UiDrawList& ui = *frame.ui;
+    if (ui.commands.empty()) return;
+    UseUiState();
+    glUniform2f(mUiProgram.Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
+    glUniform1i(mUiProgram.Uniform("uTexture"), 0);
     gl::Stream(GL_ARRAY_BUFFER, mUiVbo, ui.vertices);
     gl::Stream(GL_ELEMENT_ARRAY_BUFFER, mUiIbo, ui.indices);
-    for (const UiDrawCommand& cmd : ui.commands) {
-        if (cmd.indexCount == 0) continue;
-        if (cmd.clip) {
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(static_cast<GLint>(cmd.clipRect.x), static_cast<GLint>(cmd.clipRect.y),
-                      static_cast<GLsizei>(cmd.clipRect.z), static_cast<GLsizei>(cmd.clipRect.w));
-        } else {
-            glDisable(GL_SCISSOR_TEST);
+    std::size_t nextModel = 0;
+    for (std::uint32_t i = 0; i < ui.commands.size(); ++i) {
+        const UiDrawCommand& cmd = ui.commands[i];
+        if (cmd.model) {
+            if (nextModel < frame.uiModels.size() && frame.uiModels[nextModel].command == i) {
+                DrawUiModel(frame, frame.uiModels[nextModel++], cmd);
+                UseUiState();
+            }
+            continue;
         }
+        if (cmd.indexCount == 0) continue;
+        SetScissor(cmd);
         glBindTexture(GL_TEXTURE_2D, mTextures.Get(cmd.texture, mFrameIndex));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.indexCount), GL_UNSIGNED_INT,
                        ByteOffset(cmd.firstIndex * sizeof(std::uint32_t)));
@@ -216,6 +238,17 @@ void GlRenderer::DrawUi(const UiDrawList& ui, int width, int height) {
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
+}
+
+void GlRenderer::DrawUiModel(const RenderFrame& frame, const UiModelPass& model, const UiDrawCommand& cmd) {
+    glDisable(GL_SCISSOR_TEST);  // a depth clear is whole-screen: a later canvas owns every pixel
+    if (model.clearDepth) {
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    SetScissor(cmd);
+    mLight = &model.light;
+    DrawContents(frame, model.pass);
 }
 
 }  // namespace engine

@@ -2,14 +2,22 @@
 
 namespace engine {
 
+namespace {
+int PassDrawCalls(const CameraPass& pass) {
+    int calls = pass.background ? 1 : 0;
+    calls += static_cast<int>(pass.batches.count);
+    for (const DrawRange* r : {&pass.impostors, &pass.particles, &pass.trailIndices, &pass.textIndices})
+        calls += r->count > 0 ? 1 : 0;
+    return calls;
+}
+}  // namespace
+
 int RenderFrame::DrawCallCount() const {
     int calls = 0;
-    for (const CameraPass& pass : passes) {
-        calls += pass.background ? 1 : 0;
-        calls += static_cast<int>(pass.batches.count);
-        for (const DrawRange* r : {&pass.impostors, &pass.particles, &pass.trailIndices, &pass.textIndices})
-            calls += r->count > 0 ? 1 : 0;
-    }
+    for (const CameraPass& pass : passes)
+        calls += PassDrawCalls(pass);
+    for (const UiModelPass& model : uiModels)
+        calls += PassDrawCalls(model.pass);
     if (ui)
         for (const UiDrawCommand& cmd : ui->commands)
             calls += cmd.indexCount > 0 ? 1 : 0;
@@ -27,6 +35,7 @@ void RenderFrame::Clear() {
     textIndices.clear();
     textAtlas = nullptr;
     ui = nullptr;
+    uiModels.clear();
 }
 
 }  // namespace engine

@@ -71,6 +71,15 @@ struct LightState {
     glm::vec3 ambientSky{0.5f}, ambientGround{0.3f};
 };
 
+/// The 3D objects of one model command of the UI draw list, seen by that canvas's camera and lit
+/// from the front, as a viewer of a shop window would light a model.
+struct UiModelPass {
+    std::uint32_t command = 0;  // index into the UI draw list's commands
+    bool clearDepth = false;    // the first model of its canvas: earlier canvases never hide it
+    LightState light;
+    CameraPass pass;  // meshes and impostors only; nothing cleared
+};
+
 struct RenderFrame {
     int width = 0, height = 0;  // pixels
     LightState light;
@@ -83,7 +92,8 @@ struct RenderFrame {
     std::vector<TextVertex> textVertices;
     std::vector<std::uint32_t> textIndices;
     const TextureImage* textAtlas = nullptr;
-    const UiDrawList* ui = nullptr;  // drawn last, over every camera
+    const UiDrawList* ui = nullptr;     // drawn last, over every camera
+    std::vector<UiModelPass> uiModels;  // in the order of their commands
 
     /// Draw calls a backend issues for this frame (clears not counted).
     int DrawCallCount() const;

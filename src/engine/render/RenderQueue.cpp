@@ -43,6 +43,7 @@ const RenderFrame& RenderQueue::Build(const Scene& scene, int width, int height,
     BuildLight();
     for (Camera* camera : mItems.cameras)
         BuildPass(*camera);
+    BuildUiModelPasses();
     PruneScratch();
     return mFrame;
 }
@@ -112,19 +113,22 @@ RenderQueue::Scratch& RenderQueue::ScratchFor(const Mesh& mesh, std::uint32_t fl
 
 void RenderQueue::AddMeshes(const Camera& camera, CameraPass& pass) {
     pass.impostors.first = Size(mFrame.billboards);
-    for (const SceneItems::Drawable& d : mItems.meshes) {
-        const MeshRenderer& r = *d.renderer;
-        if (!r.mesh || r.mesh->indices.empty() || !camera.DrawsLayer(d.layer)) continue;
-        if (DrawnAsImpostor(r)) {
-            mFrame.billboards.push_back({glm::vec4(Vec3(d.world[3]), MaxScale(d.world)), r.material.color});
-            continue;
-        }
-        Scratch& s = ScratchFor(*r.mesh, r.material.flags);
-        s.mesh = r.mesh.get();
-        s.instances.push_back({d.world, r.material.color});
-    }
+    for (const SceneItems::Drawable& d : mItems.meshes)
+        if (camera.DrawsLayer(d.layer)) AddMesh(d);
     pass.impostors.count = Size(mFrame.billboards) - pass.impostors.first;
     FlushBatches(pass);
+}
+
+void RenderQueue::AddMesh(const SceneItems::Drawable& d) {
+    const MeshRenderer& r = *d.renderer;
+    if (!r.mesh || r.mesh->indices.empty()) return;
+    if (DrawnAsImpostor(r)) {
+        mFrame.billboards.push_back({glm::vec4(Vec3(d.world[3]), MaxScale(d.world)), r.material.color});
+        return;
+    }
+    Scratch& s = ScratchFor(*r.mesh, r.material.flags);
+    s.mesh = r.mesh.get();
+    s.instances.push_back({d.world, r.material.color});
 }
 
 void RenderQueue::FlushBatches(CameraPass& pass) {

@@ -11,8 +11,9 @@ namespace engine {
 class Scene;
 
 /// Turns a scene into a RenderFrame: per camera (by depth) the objects its culling mask admits,
-/// grouped into one batch per mesh and material flags, plus particles, trails and texts. The
-/// buffers live across frames, so a steady scene builds without allocating.
+/// grouped into one batch per mesh and material flags, plus particles, trails and texts; then a
+/// pass per 3D model the UI draw list places. The buffers live across frames, so a steady scene
+/// builds without allocating.
 class RenderQueue {
 public:
     /// Builds the frame for a drawing surface of `width` x `height` pixels.
@@ -32,6 +33,11 @@ private:
     void BuildPass(Camera& camera);
     void SetUpView(const Camera& camera, CameraPass& pass) const;
     void AddMeshes(const Camera& camera, CameraPass& pass);
+    /// Queues one mesh into the batches being gathered (or as an impostor).
+    void AddMesh(const SceneItems::Drawable& d);
+    void BuildUiModelPasses();
+    /// False (and no pass) when nothing under the command's model can be drawn.
+    bool BuildUiModelPass(const UiDrawCommand& cmd, std::uint32_t index, bool clearDepth);
     Scratch& ScratchFor(const Mesh& mesh, std::uint32_t flags);
     void FlushBatches(CameraPass& pass);
     void AddParticles(const Camera& camera, CameraPass& pass);

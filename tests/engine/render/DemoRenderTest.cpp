@@ -21,6 +21,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/window/Desktop.h"
+#include "fixtures/WindowedFixture.h"
 
 namespace engine {
 namespace {
@@ -51,27 +52,14 @@ glm::vec3 Chroma(glm::vec3 rgb) {
     return sum > 0.f ? rgb / sum : glm::vec3(1.f / 3.f);
 }
 
-class DemoRenderTest : public ::testing::Test {
+class DemoRenderTest : public test::WindowedFixture<> {
 protected:
     void SetUp() override {
-        Time::Reset();
-        Application::Reset();
-        RenderSettings::Current() = {};
-        log = std::make_unique<LogCapture>();
-        desktop = CreateDesktop({.window = {.width = 1280, .height = 720, .vsync = false}});
-        if (desktop->IsHeadless()) GTEST_SKIP() << "no display: " << log->Lines().front().text;
-        engine = std::make_unique<Engine>();
-        desktop->Attach(*engine);
+        if (!OpenWindow(1280, 720)) GTEST_SKIP() << "no display: " << noDisplay;
         demo = BuildDemoScene();
         FillDemoUi(ui, Screen::width(), Screen::height());
         desktop->renderer().SetUiDrawList(&ui);
         engine->RunFrames(20, 1.f / 60.f);
-    }
-    void TearDown() override {
-        engine.reset();
-        desktop.reset();
-        Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
-        RenderSettings::Current() = {};
     }
     Picture Shoot(const std::string& name) {
         const std::string path = (std::filesystem::temp_directory_path() /
@@ -88,9 +76,6 @@ protected:
         return {static_cast<int>(s.x), static_cast<int>(s.y)};
     }
 
-    std::unique_ptr<LogCapture> log;
-    std::unique_ptr<Desktop> desktop;
-    std::unique_ptr<Engine> engine;
     DemoScene demo;
     UiDrawList ui;
 };

@@ -13,6 +13,10 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -146,6 +150,51 @@ TEST_F(RenderQueueTest, ParticlesAndTrailsBecomeOneRangeEachPerCamera) {
     const ColorVertex& b = f.colorVertices[5];
     EXPECT_NEAR(glm::distance(a.position, b.position), 0.2f, 1e-4f);
     EXPECT_NEAR(std::abs(a.position.y - b.position.y), 0.2f, 1e-4f);
+}
+
+// Models under UI elements leave the camera passes and draw where the UI list puts them: after
+// their panel, before a later sibling, with a depth clear only when the canvas changes.
+TEST_F(RenderQueueTest, ModelsInTheUiDrawInUiOrderInsteadOfInTheCameraPass) {
+    Add(MeshKind::Box, glm::vec4(1));  // a world box the camera pass keeps
+    auto canvasFor = [this](const char* name, int order) {
+        RectTransform* rect = RectTransform::Create(name);
+        auto* canvas = rect->gameObject().AddComponent<Canvas>();
+        canvas->worldCamera = camera;
+        canvas->sortingOrder = order;
+        return canvas;
+    };
+    auto panelIn = [](Component* parent) {
+        RectTransform* rect = RectTransform::Create("Panel", &parent->transform());
+        rect->sizeDelta = {100.f, 100.f};
+        rect->gameObject().AddComponent<Image>();
+        return rect;
+    };
+    Canvas* normal = canvasFor("Normal", 0);
+    RectTransform* panel = panelIn(normal);
+    const Transform* first = &Add(MeshKind::Box, glm::vec4(1), 0, &panel->transform())->transform();
+    Add(MeshKind::Sphere, glm::vec4(1), 0, &panel->transform());
+    GameObject::Create("Empty", &panelIn(normal)->transform());  // nothing to draw: no pass
+    panelIn(normal);                                             // a later sibling: drawn over the models
+    Canvas* modal = canvasFor("Modal", 10);
+    RectTransform* modalPanel = panelIn(modal);
+    const Transform* third = &Add(MeshKind::Box, glm::vec4(1), 0, &modalPanel->transform())->transform();
+
+    const UiDrawList& ui = UiSystem::Instance().BuildDrawList();
+    const RenderFrame& f = queue.Build(engine->scene(), 1280, 720, &ui);
+    ASSERT_EQ(f.passes.size(), 1u);
+    EXPECT_EQ(f.passes[0].batches.count, 1u);
+    EXPECT_EQ(f.passes[0].impostors.count, 0u);
+    ASSERT_EQ(f.uiModels.size(), 3u);
+    const UiModelPass& a = f.uiModels[0];
+    EXPECT_EQ(ui.commands.at(a.command).model, first);
+    EXPECT_GT(ui.commands.at(a.command - 1).indexCount, 0u) << "its panel comes first";
+    EXPECT_GT(ui.commands.at(f.uiModels[1].command + 1).indexCount, 0u) << "the later sibling after";
+    EXPECT_EQ(a.pass.batches.count + a.pass.impostors.count, 1u);
+    EXPECT_EQ(ui.commands.at(f.uiModels[2].command).model, third);
+    EXPECT_TRUE(a.clearDepth);
+    EXPECT_FALSE(f.uiModels[1].clearDepth);
+    EXPECT_TRUE(f.uiModels[2].clearDepth);
+    EXPECT_EQ(a.pass.clearFlags, ClearFlags::Nothing);
 }
 
 }  // namespace

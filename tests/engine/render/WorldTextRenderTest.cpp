@@ -23,6 +23,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/window/Desktop.h"
+#include "fixtures/WindowedFixture.h"
 
 namespace engine {
 namespace {
@@ -42,23 +43,10 @@ void PrintTo(const Case& c, std::ostream* os) {
     *os << c.name;
 }
 
-class WorldTextRenderTest : public ::testing::TestWithParam<Case> {
+class WorldTextRenderTest : public test::WindowedFixture<::testing::TestWithParam<Case>> {
 protected:
     void SetUp() override {
-        Time::Reset();
-        Application::Reset();
-        RenderSettings::Current() = {};
-        log = std::make_unique<LogCapture>();
-        const Case& c = GetParam();
-        desktop = CreateDesktop({.window = {.width = c.width, .height = c.height, .vsync = false}});
-        if (desktop->IsHeadless()) GTEST_SKIP() << "no display: " << log->Lines().front().text;
-        engine = std::make_unique<Engine>();
-        desktop->Attach(*engine);
-    }
-    void TearDown() override {
-        engine.reset();
-        desktop.reset();
-        Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+        if (!OpenWindow(GetParam().width, GetParam().height)) GTEST_SKIP() << "no display: " << noDisplay;
     }
 
     static MeshRenderer* AddBox(const char* name, const Vec3& position, const Vec3& scale, glm::vec4 color) {
@@ -116,9 +104,6 @@ protected:
         return image;
     }
 
-    std::unique_ptr<LogCapture> log;
-    std::unique_ptr<Desktop> desktop;
-    std::unique_ptr<Engine> engine;
     Camera* camera = nullptr;
     TextMesh* text = nullptr;
 };

@@ -7,11 +7,16 @@
 #include <filesystem>
 #include <functional>
 
+#include "economy/FactoryDataMgr.h"
+#include "economy/FactoryInfo.h"
 #include "economy/MetaSeams.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/window/Desktop.h"
 #include "fixtures/ShotSuffix.h"
 #include "framework/messages/EventManager.h"
+#include "ui/BallsInfoWindow.h"
+#include "ui/FlyRewardWindow.h"
+#include "ui/HeroSelectWindow.h"
 #include "ui/LoadingWindow.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/NewWorldWindow.h"
@@ -53,6 +58,28 @@ TEST(WindowShots, EverySmallWindow) {
         ASSERT_TRUE(launch->mIsIninted());
         std::vector<WindowOpening> shots = SmallWindowOpenings();
         const WindowOpening more[] = {
+            // Declining the offer leaves the main window's add-hero button, its model turning.
+            {"MainWindow_AddHero",
+             [] {
+                 MetaSeams::OpenFlyRewardWindow(0);
+                 FlyRewardWindow::Instance()->btnClose->Press();
+             },
+             nullptr},
+            {"BallsInfoWindow",
+             [] {
+                 FactoryInfo& factory = *FactoryDataMgr::Instance()->CurFactoryInfo();
+                 for (int level : {2, 2, 3, 4})
+                     factory.OnSuccessUpSummon(level, false);
+                 BallsInfoWindow::Instance()->OpenWin(true);
+             },
+             "BallsInfoWindow"},
+            {"HeroSelectWindow",
+             [] {
+                 HeroSelectWindow::Instance()->OpenWindow(
+                     3, {"Kiln/ShowHero/ShowBall_A_2", "Kiln/ShowHero/ShowBall_A_3",
+                         "Kiln/ShowHero/ShowBall_A_4"});
+             },
+             "HeroSelectWindow"},
             {"MsgTipWindow", [] { Brisk::MsgTipWindow::ShowTip("Gold Not Enought "); }, nullptr},
             {"FlashTxtWindow",
              [] {
