@@ -5,7 +5,9 @@
 #include "ui/AdHintWindow.h"
 #include "ui/DeputyWindow.h"
 #include "ui/FlashTxtWindow.h"
+#include "ui/FlyRewardView.h"
 #include "ui/FlyRewardWindow.h"
+#include "ui/FlyWrapperWindow.h"
 #include "ui/LanguagesWindow.h"
 #include "ui/LoadingWindow.h"
 #include "ui/ModelShowView.h"
@@ -32,6 +34,8 @@ void RegisterSmallWindowComponents() {
     ComponentRegistry::Register<AdHintWindow>("AdHintWindow");
     ComponentRegistry::Register<OfflineWindow>("OfflineWindow");
     ComponentRegistry::Register<FlyRewardWindow>("FlyRewardWindow");
+    ComponentRegistry::Register<FlyWrapperWindow>("FlyWrapperWindow");
+    ComponentRegistry::Register<FlyRewardView>("FlyRewardView");
     ComponentRegistry::Register<FlashTxtWindow>("FlashTxtWindow");
     ComponentRegistry::Register<DeputyWindow>("DeputyWindow");
 }
