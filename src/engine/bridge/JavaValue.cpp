@@ -76,8 +76,12 @@ std::string JavaValue::Describe() const {
         case Kind::Float:
         case Kind::Double:
             return std::to_string(AsDouble());
-        case Kind::String:
-            return "\"" + AsString() + "\"";
+        case Kind::String: {
+            // Appended, not chained: GCC 12 at -O3 warns falsely on the chain (bug 105329).
+            std::string quoted = "\"";
+            quoted.append(AsString()).append("\"");
+            return quoted;
+        }
         case Kind::Object:
             return "object " + JavaShortName(AsObject().className());
         case Kind::Proxy:

@@ -12,6 +12,9 @@
 #include "engine/window/Desktop.h"
 #include "fixtures/ShotSuffix.h"
 #include "framework/messages/EventManager.h"
+#include "meta/FlyMgr.h"
+#include "ui/FlyRewardView.h"
+#include "ui/FlyWrapperWindow.h"
 #include "ui/LoadingWindow.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/NewWorldWindow.h"
@@ -51,6 +54,12 @@ TEST(WindowShots, EverySmallWindow) {
         auto shoot = [&](const std::string& name) {
             EXPECT_TRUE(desktop->WriteScreenshot((folder / (name + suffix)).string())) << name;
         };
+        // A flight that carries `kind`, shot resting after its first leg.
+        auto flyOf = [&](FlyRewardType kind) {
+            DataMgr::Instance()->FlyRewardTypes = {static_cast<int>(kind)};
+            FlyMgr::Instance()->OpenFly();
+            engine.RunFrames(7 * 60 - 40, GameHarness::kDt);
+        };
         engine.RunFrames(20, GameHarness::kDt);
         shoot("LoadingWindow");
         for (double t = 0; t < 5 && !launch->mIsIninted(); t += GameHarness::kDt)
@@ -80,6 +89,21 @@ TEST(WindowShots, EverySmallWindow) {
              },
              nullptr},
             // The platform's overlay: its toast, then a treasure box that stays for the rest.
+            // The flying object of each kind resting after its first leg; the last one is tapped.
+            {"FlyRewardView_AddHero", [&] { flyOf(FlyRewardType::AddHero); }, nullptr},
+            {"FlyRewardView_AutoCollect", [&] { flyOf(FlyRewardType::AutoCollect); }, nullptr},
+            {"FlyRewardView_Boost", [&] { flyOf(FlyRewardType::Boost); }, nullptr},
+            {"FlyRewardView_Coin", [&] { flyOf(FlyRewardType::Coin); }, nullptr},
+            {"FlyRewardView_Profit", [&] { flyOf(FlyRewardType::Profit); }, nullptr},
+            {"FlyRewardView_Tapped", [] { FlyWrapperWindow::Instance()->flyRewardProxy->OnRewardClick(); },
+             "FlyRewardWindow"},
+            {"FlyButtons",
+             [] {
+                 for (const FlyRewardType kind : {FlyRewardType::AddHero, FlyRewardType::Boost,
+                                                  FlyRewardType::Coin, FlyRewardType::Profit})
+                     FlyMgr::Instance()->OpenFlyBtn(kind);
+             },
+             nullptr},
             {"ADTip", [] { Brisk::PlatformManager::Instance().showTip("视频广告播放成功"); }, nullptr},
             {"TreasureBox",
              [] { Brisk::PlatformManager::Instance().showAd("preview", {"box"}, nullptr, nullptr); },
