@@ -139,7 +139,10 @@ void LaunchBase::InitLogic() {
     if (mEnableRate) CreateManager<RateMgr>("RateMgr");
     if (mEnableReport) CreateManager<ReportMgr>("ReportMgr");
     if (mEnableOffline) OfflineMgr::Create();
-    if (mEnableFly) CreateManager<FlyMgr>("FlyMgr");
+    if (mEnableFly) {
+        CreateManager<FlyMgr>("FlyMgr");
+        WindowMgr::Instance().OpenWindow("FlyWrapperWindow");
+    }
     if (mEnableMoreAd) CreateManager<AdTriggerMgr>("AdTriggerMgr");
     CoinMgr::Create();
     PlayTimeMgr::Create();

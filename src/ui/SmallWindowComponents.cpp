@@ -7,7 +7,9 @@
 #include "ui/BallsInfoWindow.h"
 #include "ui/DeputyWindow.h"
 #include "ui/FlashTxtWindow.h"
+#include "ui/FlyRewardView.h"
 #include "ui/FlyRewardWindow.h"
+#include "ui/FlyWrapperWindow.h"
 #include "ui/HeroSelectWindow.h"
 #include "ui/LanguagesWindow.h"
 #include "ui/LoadingWindow.h"
@@ -35,6 +37,8 @@ void RegisterSmallWindowComponents() {
     ComponentRegistry::Register<AdHintWindow>("AdHintWindow");
     ComponentRegistry::Register<OfflineWindow>("OfflineWindow");
     ComponentRegistry::Register<FlyRewardWindow>("FlyRewardWindow");
+    ComponentRegistry::Register<FlyWrapperWindow>("FlyWrapperWindow");
+    ComponentRegistry::Register<FlyRewardView>("FlyRewardView");
     ComponentRegistry::Register<FlashTxtWindow>("FlashTxtWindow");
     ComponentRegistry::Register<DeputyWindow>("DeputyWindow");
     ComponentRegistry::Register<BallsInfoWindow>("BallsInfoWindow");

@@ -28,8 +28,10 @@ protected:
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 720;
 
-    void SetUp() override {
-        engine::Screen::SetSize(kWidth, kHeight);
+    void SetUp() override { Boot(kWidth, kHeight); }
+    /// The game on a `width` x `height` screen, ready, with the main window open.
+    void Boot(int width, int height) {
+        engine::Screen::SetSize(width, height);
         engine::Input::Reset();
         engine::EventSystem::Instance().Reset();
         game.Launch();

@@ -14,8 +14,11 @@
 #include "engine/window/Desktop.h"
 #include "fixtures/ShotSuffix.h"
 #include "framework/messages/EventManager.h"
+#include "meta/FlyMgr.h"
 #include "ui/BallsInfoWindow.h"
+#include "ui/FlyRewardView.h"
 #include "ui/FlyRewardWindow.h"
+#include "ui/FlyWrapperWindow.h"
 #include "ui/HeroSelectWindow.h"
 #include "ui/LoadingWindow.h"
 #include "ui/MsgTipWindow.h"
@@ -51,6 +54,12 @@ TEST(WindowShots, EverySmallWindow) {
         auto shoot = [&](const std::string& name) {
             EXPECT_TRUE(desktop->WriteScreenshot((folder / (name + suffix)).string())) << name;
         };
+        // A flight that carries `kind`, shot resting after its first leg.
+        auto flyOf = [&](FlyRewardType kind) {
+            DataMgr::Instance()->FlyRewardTypes = {static_cast<int>(kind)};
+            FlyMgr::Instance()->OpenFly();
+            engine.RunFrames(7 * 60 - 40, GameHarness::kDt);
+        };
         engine.RunFrames(20, GameHarness::kDt);
         shoot("LoadingWindow");
         for (double t = 0; t < 5 && !launch->mIsIninted(); t += GameHarness::kDt)
@@ -84,6 +93,21 @@ TEST(WindowShots, EverySmallWindow) {
             {"FlashTxtWindow",
              [] {
                  Brisk::EventManager::Broadcast(Brisk::LGFlashTxt(static_cast<Brisk::FlashTxtType>(2), true));
+             },
+             nullptr},
+            // The flying object of each kind resting after its first leg; the last one is tapped.
+            {"FlyRewardView_AddHero", [&] { flyOf(FlyRewardType::AddHero); }, nullptr},
+            {"FlyRewardView_AutoCollect", [&] { flyOf(FlyRewardType::AutoCollect); }, nullptr},
+            {"FlyRewardView_Boost", [&] { flyOf(FlyRewardType::Boost); }, nullptr},
+            {"FlyRewardView_Coin", [&] { flyOf(FlyRewardType::Coin); }, nullptr},
+            {"FlyRewardView_Profit", [&] { flyOf(FlyRewardType::Profit); }, nullptr},
+            {"FlyRewardView_Tapped", [] { FlyWrapperWindow::Instance()->flyRewardProxy->OnRewardClick(); },
+             "FlyRewardWindow"},
+            {"FlyButtons",
+             [] {
+                 for (const FlyRewardType kind : {FlyRewardType::AddHero, FlyRewardType::Boost,
+                                                  FlyRewardType::Coin, FlyRewardType::Profit})
+                     FlyMgr::Instance()->OpenFlyBtn(kind);
              },
              nullptr},
             // The platform's overlay: its toast, then a treasure box that stays for the rest.
