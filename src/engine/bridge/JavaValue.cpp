@@ -77,7 +77,8 @@ std::string JavaValue::Describe() const {
         case Kind::Double:
             return std::to_string(AsDouble());
         case Kind::String:
-            return "\"" + AsString() + "\"";
+            // Appended rather than "\"" + s: GCC 12 at -O3 warns falsely (-Wrestrict) on that form.
+            return std::string(1, '"').append(AsString()).append(1, '"');
         case Kind::Object:
             return "object " + JavaShortName(AsObject().className());
         case Kind::Proxy:
