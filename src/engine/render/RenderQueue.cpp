@@ -17,11 +17,6 @@
 namespace engine {
 namespace {
 
-// Longest axis of the matrix: the scale a sphere impostor takes (spheres are scaled uniformly).
-float MaxScale(const Mat4& m) {
-    return std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
-}
-
 bool DrawnAsImpostor(const MeshRenderer& r) {
     return RenderSettings::Current().sphereImpostors &&
            r.mesh.get() == Mesh::BuiltIn(MeshKind::Sphere).get() && !r.material.Has(Material::kTransparent) &&
@@ -116,7 +111,8 @@ void RenderQueue::AddMeshes(const Camera& camera, CameraPass& pass) {
         const MeshRenderer& r = *d.renderer;
         if (!r.mesh || r.mesh->indices.empty() || !camera.DrawsLayer(d.layer)) continue;
         if (DrawnAsImpostor(r)) {
-            mFrame.billboards.push_back({glm::vec4(Vec3(d.world[3]), MaxScale(d.world)), r.material.color});
+            mFrame.billboards.push_back(
+                {glm::vec4(Vec3(d.world[3]), math::MaxAxisScale(d.world)), r.material.color});
             continue;
         }
         Scratch& s = ScratchFor(*r.mesh, r.material.flags);

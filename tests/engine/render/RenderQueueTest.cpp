@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -10,6 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -146,6 +148,40 @@ TEST_F(RenderQueueTest, ParticlesAndTrailsBecomeOneRangeEachPerCamera) {
     const ColorVertex& b = f.colorVertices[5];
     EXPECT_NEAR(glm::distance(a.position, b.position), 0.2f, 1e-4f);
     EXPECT_NEAR(std::abs(a.position.y - b.position.y), 0.2f, 1e-4f);
+}
+
+// A world text is rasterised near the size it is drawn at: minified by at most 1.5 (bilinear
+// filtering without mip levels stays smooth there), while its size in the world never changes.
+TEST_F(RenderQueueTest, WorldTextGlyphsAreRasterisedNearTheirDrawnSize) {
+    camera->fieldOfView = 20.f;
+    auto* text = GameObject::Create("Label")->AddComponent<TextMesh>();
+    text->text = "+1";
+    text->fontSize = 0.9f;
+    float worldHeight = -1.f;
+    for (float distance : {10.f, 40.f, 100.f, 150.f}) {  // em 180, 46, 18 and 12 pixels
+        camera->transform().SetPosition({0, 0, -distance});
+        const RenderFrame& f = Build();
+        ASSERT_EQ(f.passes.at(0).textIndices.count, 12u) << distance;
+        const float perUnit = 720.f / (2.f * distance * std::tan(glm::radians(10.f)));
+        const float drawnEm = text->fontSize * perUnit;
+        const auto raster = static_cast<float>(text->rasterSize());
+        EXPECT_LE(raster / drawnEm, 1.5f) << distance;
+        EXPECT_TRUE(raster >= drawnEm || raster == FontLibrary::kRasterSizes.back()) << distance;
+        // Quad 0's four corners: its world height is the same whatever the raster, give or take the
+        // raster's rounding of the glyph box to whole pixels.
+        const float height = f.textVertices[2].position.y - f.textVertices[0].position.y;
+        if (worldHeight < 0.f) worldHeight = height;
+        EXPECT_NEAR(height, worldHeight, 2.f * text->WorldPerPixel()) << distance;
+    }
+}
+
+TEST_F(RenderQueueTest, FadedOutTextsAddNothing) {
+    auto* text = GameObject::Create("Label")->AddComponent<TextMesh>();
+    text->text = "+12";
+    text->color.a = 0.f;
+    EXPECT_EQ(Build().passes.at(0).textIndices.count, 0u);
+    text->color.a = 0.1f;
+    EXPECT_EQ(Build().passes.at(0).textIndices.count, 18u);
 }
 
 }  // namespace
