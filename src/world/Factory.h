@@ -121,6 +121,9 @@ public:
     ViewFraming mCamera;
 
 private:
+    /// Counts the board's earning texts, to step each one away from the one before.
+    unsigned mEarnTextTurn = 0;  // wraps harmlessly
+
     void ShowNewWorldWindow();
     void ResetCamera();
     void RebuildMergePosList();

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -7,10 +8,11 @@
 
 #include "data/DataMgr.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/TextMesh.h"
 #include "framework/messages/EventManager.h"
 #include "framework/pool/ObjectPool.h"
+#include "world/CameraMgr.h"
 #include "world/FlashTxtMgr.h"
-#include "engine/render/TextMesh.h"
 #include "world/FxEarnProxy.h"
 #include "world/ParticleBurst.h"
 #include "world/RotateProxy.h"
@@ -171,6 +173,45 @@ TEST_F(EffectsTest, FactoryShowsTheChosenTextAndReusesItAfterItEnds) {
         EXPECT_EQ(Brisk::ObjectPool::Instance().IdleCount(c.pooled), 0u);
         game.RunSeconds(2.1);
     }
+}
+
+// On screen a text rises and fades well inside its 2 s life (the pool still takes it back at 2 s),
+// its digits stand at least 16 px tall at 1280 x 720, and the next text of the board does not
+// land where the one before it was born.
+TEST_F(EffectsTest, EarningTextRisesFadesAndStaysReadable) {
+    DataMgr::Instance()->mUse3DFlyTxt = false;
+    DataMgr::Instance()->SetFlyTxtScale(0.01f);  // far too small as placed: it must grow
+    View()->ShowEarn(FirstHeroID(), 5);
+    ASSERT_EQ(View()->earnProxyList.size(), 1u);
+    auto* first = dynamic_cast<FxEarnProxy*>(View()->earnProxyList.front());
+    ASSERT_NE(first, nullptr);
+    auto* label = first->gameObject().GetComponentInChildren<engine::TextMesh>();
+    const engine::Transform& t = first->transform();
+    const CameraMgr& rig = *CameraMgr::Instance();
+    const engine::Vec3 born = t.position();
+    const float em = label->fontSize * label->transform().lossyScale().x;
+    const float digits =
+        0.73f * (rig.WorldToScreenPoint(born + t.up() * em).y - rig.WorldToScreenPoint(born).y);
+    EXPECT_NEAR(digits, FxEarnProxy::kMinDigitPixels, 0.5f);
+    const float ink = label->color.a;
+
+    game.RunSeconds(0.3);
+    const float early = glm::dot(t.position() - born, t.up());
+    EXPECT_GT(early, 0.2f * em) << "rising";
+    EXPECT_EQ(label->color.a, ink) << "still fully shown";
+    View()->ShowEarn(FirstHeroID(), 5);
+    ASSERT_EQ(View()->earnProxyList.size(), 2u);
+    auto* second = dynamic_cast<FxEarnProxy*>(*std::next(View()->earnProxyList.begin()));
+    ASSERT_NE(second, first);
+    const engine::Vec3 gap = second->transform().position() - born;
+    EXPECT_GT(std::hypot(glm::dot(gap, t.right()), glm::dot(gap, t.up())), 0.2f * em) << "stepped aside";
+
+    game.RunSeconds(1.0);
+    EXPECT_EQ(label->color.a, 0.f) << "faded out";
+    EXPECT_NEAR(glm::dot(t.position() - born, t.up()), FxEarnProxy::kRiseEms * em, 0.01f * em);
+    EXPECT_EQ(View()->earnProxyList.size(), 2u) << "the life is the pool's, not the fade's";
+    game.RunSeconds(1.0);
+    EXPECT_TRUE(View()->earnProxyList.empty());
 }
 
 TEST_F(EffectsTest, FlashTextHidesAfterItsDurationAndOnlyForItsOwnType) {
