@@ -7,6 +7,7 @@
 #include "WorldFixture.h"
 
 #include "data/DataMgr.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextMesh.h"
 #include "framework/messages/EventManager.h"
@@ -212,6 +213,37 @@ TEST_F(EffectsTest, EarningTextRisesFadesAndStaysReadable) {
     EXPECT_EQ(View()->earnProxyList.size(), 2u) << "the life is the pool's, not the fade's";
     game.RunSeconds(1.0);
     EXPECT_TRUE(View()->earnProxyList.empty());
+}
+
+// A paying board lights up when a ball hits it and is back in its colour a moment later; a board
+// that does not pay stays grey.
+TEST_F(EffectsTest, PayingBoardFlashesWhenHitAndFadesBack) {
+    Hero* hero = View()->GetHeroViewWithID(FirstHeroID());
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(hero->mCollider, nullptr);
+    const auto& boards = View()->mLayout->mJumpBoardsList;
+    ASSERT_GE(boards.size(), 2u);
+    JumpBoard& paying = *boards[0];
+    JumpBoard& idle = *boards[1];
+    paying.SetAvailable(true, false);
+    auto color = [](JumpBoard& b) {
+        return b.gameObject().GetComponent<engine::MeshRenderer>()->material.color;
+    };
+    const glm::vec4 idleColor = color(idle);
+
+    paying.OnTriggerEnter(*hero->mCollider);
+    idle.OnTriggerEnter(*hero->mCollider);
+    EXPECT_EQ(paying.flash(), 1.f);
+    const glm::vec4 lit = color(paying);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_GE(lit[c], paying.mOnColor[c]) << "channel " << c;
+    EXPECT_GT(lit.r + lit.g + lit.b, paying.mOnColor.r + paying.mOnColor.g + paying.mOnColor.b + 0.3f);
+    EXPECT_EQ(idle.flash(), 0.f);
+    EXPECT_EQ(color(idle), idleColor);
+
+    game.RunSeconds(JumpBoard::kFlashSeconds + 0.1);
+    EXPECT_EQ(paying.flash(), 0.f);
+    EXPECT_EQ(color(paying), paying.mOnColor);
 }
 
 TEST_F(EffectsTest, FlashTextHidesAfterItsDurationAndOnlyForItsOwnType) {

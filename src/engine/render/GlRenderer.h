@@ -41,6 +41,8 @@ private:
                      bool transparent);
     void DrawBillboards(const RenderFrame& frame, const CameraPass& pass, const Mat4& viewProj,
                         bool impostors);
+    void DrawShadows(const CameraPass& pass, const Mat4& viewProj);
+    void BindInstancePairs(GLuint buffer, std::size_t firstByte, GLsizei stride);
     void DrawTrails(const CameraPass& pass, const Mat4& viewProj);
     void DrawTexts(const RenderFrame& frame, const CameraPass& pass, const Mat4& viewProj);
     void DrawUi(const UiDrawList& ui, int width, int height);
@@ -48,10 +50,10 @@ private:
     void CountDraw(GLsizei indices, GLsizei instances);
 
     RenderQueue mQueue;
-    GlProgram mMesh, mParticle, mImpostor, mStrip, mText, mUiProgram, mBackground, mBackgroundImage;
+    GlProgram mMesh, mParticle, mImpostor, mShadow, mStrip, mText, mUiProgram, mBackground, mBackgroundImage;
     GlMeshCache mMeshes;
     GlTextureCache mTextures;
-    GLuint mInstanceBuffer = 0, mBillboardBuffer = 0, mCornerBuffer = 0, mBillboardVao = 0;
+    GLuint mInstanceBuffer = 0, mBillboardBuffer = 0, mShadowBuffer = 0, mCornerBuffer = 0, mBillboardVao = 0;
     GLuint mStripVao = 0, mStripVbo = 0, mStripIbo = 0;
     GLuint mTextVao = 0, mTextVbo = 0, mTextIbo = 0;
     GLuint mUiVao = 0, mUiVbo = 0, mUiIbo = 0;

@@ -7,7 +7,8 @@ int RenderFrame::DrawCallCount() const {
     for (const CameraPass& pass : passes) {
         calls += pass.background ? 1 : 0;
         calls += static_cast<int>(pass.batches.count);
-        for (const DrawRange* r : {&pass.impostors, &pass.particles, &pass.trailIndices, &pass.textIndices})
+        for (const DrawRange* r :
+             {&pass.impostors, &pass.particles, &pass.shadows, &pass.trailIndices, &pass.textIndices})
             calls += r->count > 0 ? 1 : 0;
     }
     if (ui)
@@ -21,6 +22,7 @@ void RenderFrame::Clear() {
     batches.clear();
     instances.clear();
     billboards.clear();
+    shadows.clear();
     colorVertices.clear();
     colorIndices.clear();
     textVertices.clear();

@@ -107,20 +107,27 @@ RenderQueue::Scratch& RenderQueue::ScratchFor(const Mesh& mesh, std::uint32_t fl
 
 void RenderQueue::AddMeshes(const Camera& camera, CameraPass& pass) {
     pass.impostors.first = Size(mFrame.billboards);
+    mReceiver.found = false;
+    mCasters.clear();
     for (const SceneItems::Drawable& d : mItems.meshes) {
         const MeshRenderer& r = *d.renderer;
         if (!r.mesh || r.mesh->indices.empty() || !camera.DrawsLayer(d.layer)) continue;
+        NoteShadowRoles(d);
         if (DrawnAsImpostor(r)) {
             mFrame.billboards.push_back(
                 {glm::vec4(Vec3(d.world[3]), math::MaxAxisScale(d.world)), r.material.color});
             continue;
         }
-        Scratch& s = ScratchFor(*r.mesh, r.material.flags);
+        // Balls look the same drawn as meshes as they do as impostors.
+        const bool ball =
+            r.mesh.get() == Mesh::BuiltIn(MeshKind::Sphere).get() && !r.material.Has(Material::kUnlit);
+        Scratch& s = ScratchFor(*r.mesh, r.material.flags | (ball ? Material::kGlossy : 0u));
         s.mesh = r.mesh.get();
         s.instances.push_back({d.world, r.material.color});
     }
     pass.impostors.count = Size(mFrame.billboards) - pass.impostors.first;
     FlushBatches(pass);
+    AddShadows(pass);
 }
 
 void RenderQueue::FlushBatches(CameraPass& pass) {

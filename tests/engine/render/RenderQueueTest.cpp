@@ -184,5 +184,41 @@ TEST_F(RenderQueueTest, FadedOutTextsAddNothing) {
     EXPECT_EQ(Build().passes.at(0).textIndices.count, 18u);
 }
 
+// Balls and casters leave one shadow each on the receiving wall behind them, in its plane and
+// thrown the settings' way; nothing falls on a wall that is in front of them, or with no wall.
+TEST_F(RenderQueueTest, ShadowsFallOnTheReceivingWallBehindBallsAndCasters) {
+    RenderSettings::Current().shadowDirection = {0.f, -0.2f, 1.f};
+    MeshRenderer* wall = Add(MeshKind::Box, glm::vec4(1.f));
+    wall->transform().SetPosition({0.f, 0.f, 3.f});
+    wall->transform().SetLocalScale({20.f, 14.f, 0.4f});
+    Add(MeshKind::Sphere, glm::vec4(1.f))->transform().SetPosition({1.f, 2.f, 0.f});
+    MeshRenderer* board = Add(MeshKind::Box, glm::vec4(1.f), Material::kCastShadow);
+    board->transform().SetPosition({-2.f, 0.f, 0.f});
+    board->transform().SetLocalScale({1.2f, 0.3f, 1.f});
+    MeshRenderer* behind = Add(MeshKind::Box, glm::vec4(1.f), Material::kCastShadow);
+    behind->transform().SetPosition({0.f, 0.f, 6.f});
+
+    EXPECT_EQ(Build().passes.at(0).shadows.count, 0u) << "no receiver, no shadows";
+    wall->material.flags = Material::kReceiveShadows;
+    const RenderFrame& f = Build();
+    const CameraPass& pass = f.passes.at(0);
+    ASSERT_EQ(pass.shadows.count, 2u);
+    const ShadowInstance& ball = f.shadows[pass.shadows.first];
+    const ShadowInstance& plank = f.shadows[pass.shadows.first + 1];
+    for (const ShadowInstance* s : {&ball, &plank}) {
+        EXPECT_NEAR(s->centerStrength.z, 2.8f, 0.05f) << "on the wall's front face";
+        EXPECT_GT(s->centerStrength.w, 0.f);
+        EXPECT_LT(s->centerStrength.w, RenderSettings::Current().shadowStrength);
+    }
+    // 2.8 units to the wall along (0, -0.2, 1): 0.56 lower than the ball.
+    EXPECT_NEAR(ball.centerStrength.x, 1.f, 1e-4f);
+    EXPECT_NEAR(ball.centerStrength.y, 2.f - 0.56f, 0.01f);
+    EXPECT_GE(ball.shape.x, 0.5f);
+    EXPECT_GE(plank.shape.x, 0.6f);
+    EXPECT_GE(plank.shape.y, 0.15f);
+    EXPECT_LT(plank.shape.y, plank.shape.x) << "a plank's shadow is as wide as the plank";
+    EXPECT_EQ(f.DrawCallCount(), 4) << "wall and boxes, impostor, shadows";
+}
+
 }  // namespace
 }  // namespace engine
