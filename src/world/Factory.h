@@ -40,6 +40,7 @@ struct ViewFraming {
 /// texts. It follows the model and never changes it beyond the coin rules of a set-up.
 class Factory : public engine::Component, public IFlyTxtParent {
 public:
+    std::size_t LiveEarnTexts() const override { return earnProxyList.size(); }
     Factory();
     ~Factory() override;
 

@@ -33,6 +33,8 @@ void FxEarnProxy::SetData(double gain, IFlyTxtParent* clearAction) {
     }
     mBornPosition = transform().position();
     mAge = 0.f;
+    const auto live = static_cast<float>(clearAction ? clearAction->LiveEarnTexts() : 0);
+    mShowSeconds = kRiseSeconds * std::clamp(kCalmTexts / std::max(live, 1.f), kBusyShare, 1.f);
     gameObject().SetActive(true);
     StopRoutine(mRoutine);
     mRoutine = StartRoutine(ClearLater(), "ClearLater");
@@ -64,12 +66,12 @@ void FxEarnProxy::KeepReadable(const engine::TextMesh& label) {
 
 void FxEarnProxy::Update() {
     engine::TextMesh* label = Label();
-    if (!label || mAge >= kRiseSeconds) return;
-    mAge = std::min(mAge + engine::Time::DeltaTime(), kRiseSeconds);
-    const float k = mAge / kRiseSeconds;
+    if (!label || mAge >= mShowSeconds) return;
+    mAge = std::min(mAge + engine::Time::DeltaTime(), mShowSeconds);
+    const float k = mAge / mShowSeconds;
     const float rise = 1.f - (1.f - k) * (1.f - k);
     transform().SetPosition(mBornPosition + transform().up() * (kRiseEms * EmWorld(*label) * rise));
-    label->color.a = mInk.a * (1.f - SmoothStep(kHoldSeconds, kRiseSeconds, mAge));
+    label->color.a = mInk.a * (1.f - SmoothStep(kHoldShare, 1.f, k));
 }
 
 engine::Routine FxEarnProxy::ClearLater() {

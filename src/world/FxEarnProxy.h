@@ -26,10 +26,14 @@ public:
     std::string txtEarn;
     IFlyTxtParent* OnClear = nullptr;
 
-    /// Seconds the text rises (easing out) and by the end of which it has faded out.
+    /// Seconds the text rises (easing out) and by the end of which it has faded out, on a calm
+    /// board; it stays fully opaque for the first kHoldShare of that.
     static constexpr float kRiseSeconds = 1.2f;
-    /// Seconds it stays fully opaque before the fade starts.
-    static constexpr float kHoldSeconds = 0.5f;
+    static constexpr float kHoldShare = 0.4f;
+    /// A board with more live texts than this shortens their show in proportion, down to
+    /// kBusyShare of it: fewer texts on screen at once, each of them readable.
+    static constexpr float kCalmTexts = 8.f;
+    static constexpr float kBusyShare = 0.4f;
     /// How far it rises, in ems of its own size.
     static constexpr float kRiseEms = 1.2f;
     /// The least height of its digits on screen, pixels: smaller is hard to read at 1280 x 720.
@@ -48,6 +52,7 @@ private:
     glm::vec4 mInk{1.f};
     engine::Vec3 mBornPosition{0.f};
     float mAge = 0.f;
+    float mShowSeconds = kRiseSeconds;
 };
 
 }  // namespace Kiln

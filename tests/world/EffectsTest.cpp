@@ -45,6 +45,12 @@ struct RecordingParent : IFlyTxtParent {
     }
 };
 
+/// A parent that says how many texts it has alive.
+struct CountingParent : RecordingParent {
+    std::size_t live = 0;
+    std::size_t LiveEarnTexts() const override { return live; }
+};
+
 float Angle(const engine::Quat& a, const engine::Quat& b) {
     const float d = std::abs(glm::dot(glm::normalize(a), glm::normalize(b)));
     return glm::degrees(2.f * std::acos(std::min(d, 1.f)));
@@ -213,6 +219,27 @@ TEST_F(EffectsTest, EarningTextRisesFadesAndStaysReadable) {
     EXPECT_EQ(View()->earnProxyList.size(), 2u) << "the life is the pool's, not the fade's";
     game.RunSeconds(1.0);
     EXPECT_TRUE(View()->earnProxyList.empty());
+}
+
+// A busy board's texts fade sooner, so fewer of them are on screen at once; a calm board's stay.
+TEST_F(EffectsTest, EarningTextsOfABusyBoardFadeSooner) {
+    struct Case {
+        std::size_t live;
+        bool shownAfterHalfASecond;
+    };
+    for (const Case c : {Case{0, true}, Case{8, true}, Case{40, false}}) {
+        SCOPED_TRACE(c.live);
+        engine::GameObject* go = SpawnWorld("Particle", "CoinFlyTxt", nullptr);
+        ASSERT_NE(go, nullptr);
+        auto* text = go->GetComponent<FxEarnProxy>();
+        CountingParent parent;
+        parent.live = c.live;
+        text->SetData(3, &parent);
+        game.RunSeconds(0.5);
+        EXPECT_EQ(go->GetComponentInChildren<engine::TextMesh>()->color.a > 0.f, c.shownAfterHalfASecond);
+        game.RunSeconds(1.6);
+        EXPECT_EQ(parent.calls.size(), 1u) << "back to the pool at 2 s either way";
+    }
 }
 
 // A paying board lights up when a ball hits it and is back in its colour a moment later; a board
