@@ -42,6 +42,8 @@ private:
     void DrawBatches(const RenderFrame& frame, const CameraPass& pass, const Mat4& viewProj,
                      bool transparent);
     void DrawBillboards(const CameraPass& pass, const Mat4& viewProj, bool impostors);
+    void DrawShadows(const CameraPass& pass, const Mat4& viewProj);
+    void BindInstancePairs(GLuint buffer, std::size_t firstByte, GLsizei stride);
     void DrawTrails(const CameraPass& pass, const Mat4& viewProj);
     void DrawTexts(const RenderFrame& frame, const CameraPass& pass, const Mat4& viewProj);
     void DrawUi(const RenderFrame& frame, int width, int height);
@@ -52,10 +54,10 @@ private:
     void CountDraw(GLsizei indices, GLsizei instances);
 
     RenderQueue mQueue;
-    GlProgram mMesh, mParticle, mImpostor, mStrip, mText, mUiProgram, mBackground, mBackgroundImage;
+    GlProgram mMesh, mParticle, mImpostor, mShadow, mStrip, mText, mUiProgram, mBackground, mBackgroundImage;
     GlMeshCache mMeshes;
     GlTextureCache mTextures;
-    GLuint mInstanceBuffer = 0, mBillboardBuffer = 0, mCornerBuffer = 0, mBillboardVao = 0;
+    GLuint mInstanceBuffer = 0, mBillboardBuffer = 0, mShadowBuffer = 0, mCornerBuffer = 0, mBillboardVao = 0;
     GLuint mStripVao = 0, mStripVbo = 0, mStripIbo = 0;
     GLuint mTextVao = 0, mTextVbo = 0, mTextIbo = 0;
     GLuint mUiVao = 0, mUiVbo = 0, mUiIbo = 0;

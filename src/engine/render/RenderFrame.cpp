@@ -6,7 +6,8 @@ namespace {
 int PassDrawCalls(const CameraPass& pass) {
     int calls = pass.background ? 1 : 0;
     calls += static_cast<int>(pass.batches.count);
-    for (const DrawRange* r : {&pass.impostors, &pass.particles, &pass.trailIndices, &pass.textIndices})
+    for (const DrawRange* r :
+         {&pass.impostors, &pass.particles, &pass.shadows, &pass.trailIndices, &pass.textIndices})
         calls += r->count > 0 ? 1 : 0;
     return calls;
 }
@@ -29,6 +30,7 @@ void RenderFrame::Clear() {
     batches.clear();
     instances.clear();
     billboards.clear();
+    shadows.clear();
     colorVertices.clear();
     colorIndices.clear();
     textVertices.clear();

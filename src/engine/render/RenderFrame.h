@@ -26,6 +26,16 @@ struct BillboardInstance {
     glm::vec4 color;
 };
 
+/// A soft shadow on the shadow receiver: a rounded rectangle in the receiver's plane.
+struct ShadowInstance {
+    glm::vec4 centerStrength;  // world centre on the plane (xyz), opacity at its middle (w)
+    glm::vec4 shape;           // half width, half height, corner radius, blur (world units)
+};
+
+// The GL backend reads both as two vec4s in a row.
+static_assert(sizeof(BillboardInstance) == 2 * sizeof(glm::vec4) &&
+              sizeof(ShadowInstance) == 2 * sizeof(glm::vec4));
+
 struct ColorVertex {
     Vec3 position;
     glm::vec4 color;
@@ -58,9 +68,11 @@ struct CameraPass {
     bool background = false;  // a gradient or picture fills the screen after the clear
     glm::vec4 backgroundTop{0.f}, backgroundBottom{0.f};
     const TextureImage* backgroundImage = nullptr;
-    DrawRange batches;       // into RenderFrame::batches, opaque first, then transparent
-    DrawRange impostors;     // lit sphere quads, into RenderFrame::billboards
-    DrawRange particles;     // soft dots, into RenderFrame::billboards
+    DrawRange batches;    // into RenderFrame::batches, opaque first, then transparent
+    DrawRange impostors;  // lit sphere quads, into RenderFrame::billboards
+    DrawRange particles;  // soft dots, into RenderFrame::billboards
+    DrawRange shadows;    // into RenderFrame::shadows, on the plane spanned by shadowRight/Up
+    Vec3 shadowRight{math::kRight}, shadowUp{math::kUp};
     DrawRange trailIndices;  // into RenderFrame::colorIndices
     DrawRange textIndices;   // into RenderFrame::textIndices
 };
@@ -87,6 +99,7 @@ struct RenderFrame {
     std::vector<MeshBatch> batches;
     std::vector<MeshInstance> instances;
     std::vector<BillboardInstance> billboards;
+    std::vector<ShadowInstance> shadows;
     std::vector<ColorVertex> colorVertices;
     std::vector<std::uint32_t> colorIndices;
     std::vector<TextVertex> textVertices;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -10,6 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -195,6 +197,76 @@ TEST_F(RenderQueueTest, ModelsInTheUiDrawInUiOrderInsteadOfInTheCameraPass) {
     EXPECT_FALSE(f.uiModels[1].clearDepth);
     EXPECT_TRUE(f.uiModels[2].clearDepth);
     EXPECT_EQ(a.pass.clearFlags, ClearFlags::Nothing);
+}
+
+// A world text is rasterised near the size it is drawn at: minified by at most 1.5 (bilinear
+// filtering without mip levels stays smooth there), while its size in the world never changes.
+TEST_F(RenderQueueTest, WorldTextGlyphsAreRasterisedNearTheirDrawnSize) {
+    camera->fieldOfView = 20.f;
+    auto* text = GameObject::Create("Label")->AddComponent<TextMesh>();
+    text->text = "+1";
+    text->fontSize = 0.9f;
+    float worldHeight = -1.f;
+    for (float distance : {10.f, 40.f, 100.f, 150.f}) {  // em 180, 46, 18 and 12 pixels
+        camera->transform().SetPosition({0, 0, -distance});
+        const RenderFrame& f = Build();
+        ASSERT_EQ(f.passes.at(0).textIndices.count, 12u) << distance;
+        const float perUnit = 720.f / (2.f * distance * std::tan(glm::radians(10.f)));
+        const float drawnEm = text->fontSize * perUnit;
+        const auto raster = static_cast<float>(text->rasterSize());
+        EXPECT_LE(raster / drawnEm, 1.5f) << distance;
+        EXPECT_TRUE(raster >= drawnEm || raster == FontLibrary::kRasterSizes.back()) << distance;
+        // Quad 0's four corners: its world height is the same whatever the raster, give or take the
+        // raster's rounding of the glyph box to whole pixels.
+        const float height = f.textVertices[2].position.y - f.textVertices[0].position.y;
+        if (worldHeight < 0.f) worldHeight = height;
+        EXPECT_NEAR(height, worldHeight, 2.f * text->WorldPerPixel()) << distance;
+    }
+}
+
+TEST_F(RenderQueueTest, FadedOutTextsAddNothing) {
+    auto* text = GameObject::Create("Label")->AddComponent<TextMesh>();
+    text->text = "+12";
+    text->color.a = 0.f;
+    EXPECT_EQ(Build().passes.at(0).textIndices.count, 0u);
+    text->color.a = 0.1f;
+    EXPECT_EQ(Build().passes.at(0).textIndices.count, 18u);
+}
+
+// Balls and casters leave one shadow each on the receiving wall behind them, in its plane and
+// thrown the settings' way; nothing falls on a wall that is in front of them, or with no wall.
+TEST_F(RenderQueueTest, ShadowsFallOnTheReceivingWallBehindBallsAndCasters) {
+    RenderSettings::Current().shadowDirection = {0.f, -0.2f, 1.f};
+    MeshRenderer* wall = Add(MeshKind::Box, glm::vec4(1.f));
+    wall->transform().SetPosition({0.f, 0.f, 3.f});
+    wall->transform().SetLocalScale({20.f, 14.f, 0.4f});
+    Add(MeshKind::Sphere, glm::vec4(1.f))->transform().SetPosition({1.f, 2.f, 0.f});
+    MeshRenderer* board = Add(MeshKind::Box, glm::vec4(1.f), Material::kCastShadow);
+    board->transform().SetPosition({-2.f, 0.f, 0.f});
+    board->transform().SetLocalScale({1.2f, 0.3f, 1.f});
+    MeshRenderer* behind = Add(MeshKind::Box, glm::vec4(1.f), Material::kCastShadow);
+    behind->transform().SetPosition({0.f, 0.f, 6.f});
+
+    EXPECT_EQ(Build().passes.at(0).shadows.count, 0u) << "no receiver, no shadows";
+    wall->material.flags = Material::kReceiveShadows;
+    const RenderFrame& f = Build();
+    const CameraPass& pass = f.passes.at(0);
+    ASSERT_EQ(pass.shadows.count, 2u);
+    const ShadowInstance& ball = f.shadows[pass.shadows.first];
+    const ShadowInstance& plank = f.shadows[pass.shadows.first + 1];
+    for (const ShadowInstance* s : {&ball, &plank}) {
+        EXPECT_NEAR(s->centerStrength.z, 2.8f, 0.05f) << "on the wall's front face";
+        EXPECT_GT(s->centerStrength.w, 0.f);
+        EXPECT_LT(s->centerStrength.w, RenderSettings::Current().shadowStrength);
+    }
+    // 2.8 units to the wall along (0, -0.2, 1): 0.56 lower than the ball.
+    EXPECT_NEAR(ball.centerStrength.x, 1.f, 1e-4f);
+    EXPECT_NEAR(ball.centerStrength.y, 2.f - 0.56f, 0.01f);
+    EXPECT_GE(ball.shape.x, 0.5f);
+    EXPECT_GE(plank.shape.x, 0.6f);
+    EXPECT_GE(plank.shape.y, 0.15f);
+    EXPECT_LT(plank.shape.y, plank.shape.x) << "a plank's shadow is as wide as the plank";
+    EXPECT_EQ(f.DrawCallCount(), 4) << "wall and boxes, impostor, shadows";
 }
 
 }  // namespace
