@@ -59,7 +59,8 @@ void FillWholeBoard(GameViewMgr* view) {
 
 void GameLaunch::RegisterDebugCommands() {
     Brisk::DebugMgr& debug = *Brisk::DebugMgr::Instance();
-    debug.AddDebugMenu("升级size-Z", KeyCode::Z, [] { OrTip(UpLayoutFree(*CurrentFactory()), "升级size失败"); });
+    debug.AddDebugMenu("升级size-Z", KeyCode::Z,
+                       [] { OrTip(UpLayoutFree(*CurrentFactory()), "升级size失败"); });
     debug.AddDebugMenu("召唤-X", KeyCode::X, [] { OrTip(SummonFree(*CurrentFactory()), "召唤失败"); });
     debug.AddDebugMenu("合成-C", KeyCode::C, [] {
         FactoryInfo& fac = *CurrentFactory();
@@ -83,6 +84,11 @@ void GameLaunch::RegisterDebugCommands() {
     debug.AddDebugMenu("金钱归零", [] { CoinMgr::Instance()->mCoinBean()->ForceSetCoin(0.0); });
     debug.AddDebugMenu("离线窗口", [] { Brisk::WindowMgr::Instance().OpenWindow("OfflineWindow"); });
     debug.AddDebugMenu("插屏窗口", [] { Brisk::WindowMgr::Instance().OpenWindow("AdHintWindow"); });
+    // Only switched-on subsystems get a way in: their windows need their managers.
+    if (mEnableMission)
+        debug.AddDebugMenu("任务窗口", [] { Brisk::WindowMgr::Instance().OpenWindow("MissionWindow"); });
+    if (mEnableAchievement)
+        debug.AddDebugMenu("成就窗口", [] { Brisk::WindowMgr::Instance().OpenWindow("AchievementWindow"); });
     // Nothing to add to the permanent debug texts yet.
     debug.DebugForever([] { return std::string(); });
 }

@@ -2,12 +2,14 @@
 
 #include "economy/MetaSeams.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "ui/AchievementWindow.h"
 #include "ui/AdHintWindow.h"
 #include "ui/DeputyWindow.h"
 #include "ui/FlashTxtWindow.h"
 #include "ui/FlyRewardWindow.h"
 #include "ui/LanguagesWindow.h"
 #include "ui/LoadingWindow.h"
+#include "ui/MissionWindow.h"
 #include "ui/ModelShowView.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/NewFloorWindow.h"
@@ -34,6 +36,8 @@ void RegisterSmallWindowComponents() {
     ComponentRegistry::Register<FlyRewardWindow>("FlyRewardWindow");
     ComponentRegistry::Register<FlashTxtWindow>("FlashTxtWindow");
     ComponentRegistry::Register<DeputyWindow>("DeputyWindow");
+    ComponentRegistry::Register<MissionWindow>("MissionWindow");
+    ComponentRegistry::Register<AchievementWindow>("AchievementWindow");
 }
 
 void InstallSmallWindowSeams() {
