@@ -96,6 +96,8 @@ void MissionMgr::InitMissionData() {
         if (info->MissionType() == MissionType::Null) FillMissionInfo(*info);
         mCurMissionList.push_back(std::move(info));
     }
+    // The fills above announced partial lists; a window already open must see every slot.
+    Brisk::Send::SendMsg(Brisk::SendType::MissionValueChange);
     RefreshMissionTip();
 }
 

@@ -15,6 +15,7 @@
 #include "framework/util/UtilScene.h"
 #include "meta/AchievementData.h"
 #include "ui/AchievementWindow.h"
+#include "ui/TermBinding.h"
 
 namespace Kiln {
 
@@ -29,6 +30,7 @@ void AchievementView::Init(engine::GameObject& item) {
     mInited = true;
     ItemGO = &item;
     Trans = &item.transform();
+    BindTermTexts(item);
     txtReward = Brisk::UtilScene::GetChildControl<engine::Text>(*Trans, "BG/Top/txtReward");
     txtDesc = Brisk::UtilScene::GetChildControl<engine::Text>(*Trans, "BG/txtDesc");
     txtFill = Brisk::UtilScene::GetChildControl<engine::Text>(*Trans, "BG/fillBg/Text");

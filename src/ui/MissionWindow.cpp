@@ -58,6 +58,7 @@ MissionItemView* MissionWindow::RowAt(int index) {
     engine::GameObject* row =
         mViewTemplate && mViewParent ? engine::Instantiate(mViewTemplate, mViewParent) : nullptr;
     if (!row) return nullptr;
+    BindTermTexts(*row);
     if (auto* rect = row->GetComponent<engine::RectTransform>())
         rect->SetAnchoredPosition({0.f, -kRowStep * static_cast<float>(index)});
     auto* view = row->GetComponent<MissionItemView>();

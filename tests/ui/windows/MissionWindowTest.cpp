@@ -129,5 +129,18 @@ TEST_F(MissionWindowTest, TheDebugCommandOpensTheWindow) {
     EXPECT_TRUE(IsOpen("MissionWindow"));
 }
 
+// Opened in the frame the game got ready, before the slots are first filled: every slot gets a row.
+TEST_F(MissionWindowTest, AWindowOpenBeforeTheFirstFillShowsEverySlot) {
+    mGame.Launch();
+    mGame.RunUntilReady();
+    MissionWindow::OpenWindow();
+    ASSERT_TRUE(missions().mCurMissionList.empty());
+    Frames(30);
+    MissionWindow& window = *MissionWindow::Instance();
+    ASSERT_EQ(window.mViewList.size(), 3u);
+    for (MissionItemView* row : window.mViewList)
+        EXPECT_TRUE(Shown(row));
+}
+
 }  // namespace
 }  // namespace Kiln::test
