@@ -25,7 +25,6 @@ namespace {
 constexpr float kSlideSeconds = 0.5f;
 /// Flying icons of one payment: a reward of millions of coins still flies a handful.
 constexpr int kMaxFlyingIcons = 20;
-
 }  // namespace
 
 void MissionItemView::Init() {
