@@ -1,6 +1,7 @@
 // The mission window over a whole headless game with missions switched on: its rows, the slide of
 // a paid row, the skip video and the side-panel button that opens it.
 #include <algorithm>
+#include <vector>
 
 #include "debug/DebugMgr.h"
 #include "engine/ui/Image.h"
@@ -70,6 +71,40 @@ TEST_F(MissionWindowTest, APaidRowSlidesOutAndTheCloseButtonWaitsForIt) {
     window.btnClose->Press();
     Frames(30);
     EXPECT_FALSE(IsOpen("MissionWindow"));
+}
+
+// A paid mission flies its currency (a handful of icons, however large the reward); an item flies none.
+TEST_F(MissionWindowTest, APaidRewardFliesItsCurrency) {
+    struct Case {
+        RewardType type;
+        double reward;
+        int flights;
+        CurrencyType currency;
+        int icons;
+    };
+    const Case cases[] = {{RewardType::Coin, 3.0e9, 1, CurrencyType::Cash, 20},
+                          {RewardType::Diamond, 7.0, 1, CurrencyType::Diamond, 7},
+                          {RewardType::Item, 5.0, 0, CurrencyType::Cash, 0}};
+    std::vector<Brisk::LGCoinFly> flights;
+    auto listener = Brisk::EventManager::AddListener<Brisk::LGCoinFly>(
+        [&flights](const Brisk::LGCoinFly& e) { flights.push_back(e); });
+    MissionWindow& window = Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        flights.clear();
+        Frames(90);  // the previous row's slides
+        MissionInfo& slot = Slot(0);
+        slot.mRewardType->SetVal(c.type);
+        slot.mReward->SetVal(c.reward);
+        slot.mData->SetVal(slot.mTarget->Val());
+        window.RefreshList();
+        window.mViewList[0]->btnComplete->Press();
+        ASSERT_EQ(static_cast<int>(flights.size()), c.flights);
+        if (c.flights == 0) continue;
+        EXPECT_EQ(flights[0].mCurrencyType, c.currency);
+        EXPECT_EQ(flights[0].mCount, c.icons);
+    }
+    Brisk::EventManager::RemoveListener(listener);
 }
 
 // A second tap while the video plays would skip the freshly refilled slot as well.
