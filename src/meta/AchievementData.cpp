@@ -11,11 +11,14 @@
 
 namespace Kiln {
 
-AchievementData::AchievementData(std::shared_ptr<RefAchievement> ref) : refAchievement(std::move(ref)) {
+AchievementData::AchievementData(std::shared_ptr<RefAchievement> ref)
+    : refAchievement(std::move(ref)),
+      mCurValueKey(Key(ACHIEVEMENT_CUR_VALUE_KEY)),
+      mStateKey(Key(ACHIEVEMENT_STATE_KEY)) {
     auto& store = engine::SettingsStore::Instance();
-    m_curValue = std::max(0, store.GetInt(Key(ACHIEVEMENT_CUR_VALUE_KEY), 0));
+    m_curValue = std::max(0, store.GetInt(mCurValueKey, 0));
     // Only Doing and Complete exist; any other stored number (0, 2, an edited save) is still to do.
-    const int state = store.GetInt(Key(ACHIEVEMENT_STATE_KEY), static_cast<int>(AchievementState::Doing));
+    const int state = store.GetInt(mStateKey, static_cast<int>(AchievementState::Doing));
     m_state = state == static_cast<int>(AchievementState::Complete) ? AchievementState::Complete
                                                                     : AchievementState::Doing;
 }
@@ -55,14 +58,14 @@ void AchievementData::AddValue(int floorNum, int value) {
 void AchievementData::Complete() {
     if (!CanComplete()) return;
     m_state = AchievementState::Complete;
-    engine::SettingsStore::Instance().SetInt(Key(ACHIEVEMENT_STATE_KEY), static_cast<int>(m_state));
+    engine::SettingsStore::Instance().SetInt(mStateKey, static_cast<int>(m_state));
     if (AchievementMgr::HasInstance()) AchievementMgr::Instance()->mSubject.Notify();
     Brisk::Send::SendMsg(Brisk::SendType::AchievementProfitChange);
 }
 
 void AchievementData::SetCurValue(int value) {
     m_curValue = value;
-    engine::SettingsStore::Instance().SetInt(Key(ACHIEVEMENT_CUR_VALUE_KEY), value);
+    engine::SettingsStore::Instance().SetInt(mCurValueKey, value);
 }
 
 }  // namespace Kiln

@@ -38,6 +38,10 @@ private:
     std::string Key(const char* format) const;
     void SetCurValue(int value);
 
+    /// Made once: a hit that counts must not build key strings.
+    std::string mCurValueKey;
+    std::string mStateKey;
+
     int m_curValue = 0;
     AchievementState m_state = AchievementState::Doing;
 };
