@@ -101,6 +101,11 @@ void GameLaunch::RegisterDebugCommands() {
     debug.AddDebugMenu("离线窗口", [] { Brisk::WindowMgr::Instance().OpenWindow("OfflineWindow"); });
     debug.AddDebugMenu("插屏窗口", [] { Brisk::WindowMgr::Instance().OpenWindow("AdHintWindow"); });
     debug.AddDebugMenu("选球窗口", [] { OpenHeroSelect(); });
+    // Only switched-on subsystems get a way in: their windows need their managers.
+    if (mEnableMission)
+        debug.AddDebugMenu("任务窗口", [] { Brisk::WindowMgr::Instance().OpenWindow("MissionWindow"); });
+    if (mEnableAchievement)
+        debug.AddDebugMenu("成就窗口", [] { Brisk::WindowMgr::Instance().OpenWindow("AchievementWindow"); });
     // Nothing to add to the permanent debug texts yet.
     debug.DebugForever([] { return std::string(); });
 }

@@ -1,7 +1,9 @@
 #include "launch/GameLaunch.h"
 
+#include "meta/AchievementMgr.h"
 #include "meta/AdTriggerMgr.h"
 #include "meta/FlyMgr.h"
+#include "meta/MissionMgr.h"
 #include "meta/NoAdMgr.h"
 #include "meta/RateMgr.h"
 #include "meta/ReportMgr.h"
@@ -10,6 +12,7 @@
 #include "data/ContentCheck.h"
 #include "data/DataMgr.h"
 #include "data/FeatureStore.h"
+#include "data/MetaContentCheck.h"
 #include "data/refs/RefFactory.h"
 #include "data/refs/RefHero.h"
 #include "data/refs/RefLayout.h"
@@ -38,7 +41,17 @@ namespace Kiln {
 
 namespace {
 constexpr int kTargetFrameRate = 120;
+
+// The tables of the switched-on subsystems; a missing one loads empty and is reported as such.
+std::string CheckSwitchedOnContent(const GameLaunch& launch) {
+    const int factories = static_cast<int>(RefFactory::cacheMap.size());
+    if (launch.mEnableMission)
+        if (std::string p = CheckMissionRows(RefMission::loadOrder, factories); !p.empty()) return p;
+    if (launch.mEnableAchievement)
+        if (std::string p = CheckAchievementRows(RefAchievement::loadOrder, factories); !p.empty()) return p;
+    return {};
 }
+}  // namespace
 
 GameLaunch::GameLaunch() {
     mProjectShortName = "Kiln";
@@ -81,6 +94,8 @@ void GameLaunch::OnProcessRefDatas(std::vector<engine::Routine>& coList) {
 void GameLaunch::ReleaseManagers() {
     IOfflineIncome::SetInstance(nullptr);
     FeaturePanel::Clear();
+    AchievementMgr::DestroyInstance();
+    MissionMgr::DestroyInstance();
     FactoryDataMgr::DestroyInstance();
     PlayTimeMgr::DestroyInstance();
     CoinMgr::DestroyInstance();
@@ -110,10 +125,10 @@ std::string GameLaunch::CheckContent() {
     const LiveTables live{BaseRefDataMgr::Table(ProjectResPath("Refdata/Factory")),
                           BaseRefDataMgr::Table(ProjectResPath("Refdata/Hero")),
                           BaseRefDataMgr::Table(ProjectResPath("Refdata/Layout"))};
-    const std::string problem =
-        CheckLiveContent(live, [this](const std::string& folder, const std::string& name) {
-            return engine::Resources::LoadTemplate(ProjectResPath(folder + "/" + name));
-        });
+    std::string problem = CheckLiveContent(live, [this](const std::string& folder, const std::string& name) {
+        return engine::Resources::LoadTemplate(ProjectResPath(folder + "/" + name));
+    });
+    if (problem.empty()) problem = CheckSwitchedOnContent(*this);
     return problem.empty() ? problem : "The game cannot start: " + problem;
 }
 

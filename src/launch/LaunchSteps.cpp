@@ -22,13 +22,17 @@
 #include "framework/messages/Simulation.h"
 #include "framework/pool/ObjectPool.h"
 #include "launch/Launch.h"
+#include "meta/AchievementMgr.h"
 #include "meta/AdTriggerMgr.h"
 #include "meta/FlyMgr.h"
+#include "meta/MissionMgr.h"
 #include "meta/NoAdMgr.h"
 #include "meta/RateMgr.h"
 #include "meta/ReportMgr.h"
 #include "platform/PlatformManager.h"
+#include "ui/AchievementWindow.h"
 #include "ui/InstallViewSeams.h"
+#include "ui/MissionWindow.h"
 #include "ui/SmallWindowComponents.h"
 #include "ui/UIRootTwoD.h"
 #include "ui/WindowMgr.h"
@@ -132,8 +136,14 @@ void LaunchBase::InitLogic() {
     CreateManager<NoAdMgr>("NoAdMgr");
     if (mEnableUpgrade) SkipManager("UpgradeMgr");
     if (mEnableTip) SkipManager("TipMgr");
-    if (mEnableMission) SkipManager("MissionMgr");
-    if (mEnableAchievement) SkipManager("AchievementMgr");
+    if (mEnableMission) {
+        CreateManager<MissionMgr>("MissionMgr");
+        MissionWindow::AddPanelEntry();
+    }
+    if (mEnableAchievement) {
+        CreateManager<AchievementMgr>("AchievementMgr");
+        AchievementWindow::AddPanelEntry();
+    }
     if (mEnableShop) SkipManager("ShopMgr");
     if (mEnableSpin) SkipManager("SpinMgr");
     if (mEnableRate) CreateManager<RateMgr>("RateMgr");

@@ -2,6 +2,7 @@
 
 #include "economy/MetaSeams.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "ui/AchievementWindow.h"
 #include "ui/AdHintWindow.h"
 #include "ui/BallsInfoView.h"
 #include "ui/BallsInfoWindow.h"
@@ -13,6 +14,7 @@
 #include "ui/HeroSelectWindow.h"
 #include "ui/LanguagesWindow.h"
 #include "ui/LoadingWindow.h"
+#include "ui/MissionWindow.h"
 #include "ui/ModelShowView.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/NewFloorWindow.h"
@@ -44,6 +46,8 @@ void RegisterSmallWindowComponents() {
     ComponentRegistry::Register<BallsInfoWindow>("BallsInfoWindow");
     ComponentRegistry::Register<BallsInfoView>("BallsInfoView");
     ComponentRegistry::Register<HeroSelectWindow>("HeroSelectWindow");
+    ComponentRegistry::Register<MissionWindow>("MissionWindow");
+    ComponentRegistry::Register<AchievementWindow>("AchievementWindow");
 }
 
 void InstallSmallWindowSeams() {
