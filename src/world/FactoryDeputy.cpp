@@ -17,6 +17,7 @@
 #include "world/DeputyLayout.h"
 #include "world/Factory.h"
 #include "world/FlyTxt.h"
+#include "world/FxEarnProxy.h"
 #include "world/Hero.h"
 #include "world/WorldRes.h"
 
@@ -206,6 +207,8 @@ void Factory::ShowEarnInDeputy(const engine::Vec3& pos, double gain, bool scatte
     object->transform().SetLocalScale(engine::Vec3(scale));
     if (CameraMgr::HasInstance()) CameraMgr::Instance()->LookCamera(object->transform());
     text->SetData(gain, this);
+    // A zone's total stays where it can be read, under its label; a ball's own text rises.
+    if (auto* flat = dynamic_cast<FxEarnProxy*>(text); flat && !scatter) flat->HoldStill();
     earnProxyList.Add(text);
 }
 

@@ -33,6 +33,8 @@ void FxEarnProxy::SetData(double gain, IFlyTxtParent* clearAction) {
     }
     mBornPosition = transform().position();
     mAge = 0.f;
+    mRiseEms = kRiseEms;
+    mHoldShare = kHoldShare;
     const auto live = static_cast<float>(clearAction ? clearAction->LiveEarnTexts() : 0);
     mShowSeconds = kRiseSeconds * std::clamp(kCalmTexts / std::max(live, 1.f), kBusyShare, 1.f);
     gameObject().SetActive(true);
@@ -64,14 +66,20 @@ void FxEarnProxy::KeepReadable(const engine::TextMesh& label) {
     transform().SetLocalScale(transform().localScale() * (kMinDigitPixels / pixels));
 }
 
+void FxEarnProxy::HoldStill() {
+    mRiseEms = 0.f;
+    mShowSeconds = kLifeSeconds;
+    mHoldShare = 0.75f;
+}
+
 void FxEarnProxy::Update() {
     engine::TextMesh* label = Label();
     if (!label || mAge >= mShowSeconds) return;
     mAge = std::min(mAge + engine::Time::DeltaTime(), mShowSeconds);
     const float k = mAge / mShowSeconds;
     const float rise = 1.f - (1.f - k) * (1.f - k);
-    transform().SetPosition(mBornPosition + transform().up() * (kRiseEms * EmWorld(*label) * rise));
-    label->color.a = mInk.a * (1.f - SmoothStep(kHoldShare, 1.f, k));
+    transform().SetPosition(mBornPosition + transform().up() * (mRiseEms * EmWorld(*label) * rise));
+    label->color.a = mInk.a * (1.f - SmoothStep(mHoldShare, 1.f, k));
 }
 
 engine::Routine FxEarnProxy::ClearLater() {

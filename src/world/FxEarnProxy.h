@@ -20,6 +20,9 @@ public:
     void ClearData() override;
     /// The rise and the fade; nothing once the text has faded.
     void Update() override;
+    /// After SetData: a sum that must be read where it stands (the drop game's zone totals). It
+    /// does not rise and stays fully shown for most of its life.
+    void HoldStill();
 
     std::string mPreStr = "+";
     /// The text the world-space label shows.
@@ -53,6 +56,8 @@ private:
     engine::Vec3 mBornPosition{0.f};
     float mAge = 0.f;
     float mShowSeconds = kRiseSeconds;
+    float mRiseEms = kRiseEms;
+    float mHoldShare = kHoldShare;
 };
 
 }  // namespace Kiln

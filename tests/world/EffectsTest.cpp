@@ -242,6 +242,25 @@ TEST_F(EffectsTest, EarningTextsOfABusyBoardFadeSooner) {
     }
 }
 
+// A zone's total in the drop game is read where it stands: no rise, fully shown most of its life.
+TEST_F(EffectsTest, HeldEarningTextStaysPutAndShown) {
+    engine::GameObject* go = SpawnWorld("Particle", "CoinFlyTxt", nullptr);
+    ASSERT_NE(go, nullptr);
+    auto* text = go->GetComponent<FxEarnProxy>();
+    CountingParent parent;
+    parent.live = 40;  // busy or not
+    text->SetData(21, &parent);
+    text->HoldStill();
+    auto* label = go->GetComponentInChildren<engine::TextMesh>();
+    const float ink = label->color.a;
+    const engine::Vec3 at = go->transform().position();
+    game.RunSeconds(1.3);
+    EXPECT_EQ(label->color.a, ink);
+    EXPECT_EQ(go->transform().position(), at);
+    game.RunSeconds(0.8);
+    EXPECT_EQ(parent.calls.size(), 1u);
+}
+
 // A paying board lights up when a ball hits it and is back in its colour a moment later; a board
 // that does not pay stays grey.
 TEST_F(EffectsTest, PayingBoardFlashesWhenHitAndFadesBack) {
