@@ -15,6 +15,7 @@
 #include "meta/FlyMgr.h"
 #include "ui/FlyRewardView.h"
 #include "ui/FlyWrapperWindow.h"
+#include "ui/MainWindow.h"
 #include "ui/windows/SmallWindowsFixture.h"
 #include "world/Factory.h"
 #include "world/GameViewMgr.h"
@@ -48,6 +49,12 @@ protected:
 TEST_F(FlyRewardViewTest, TheLaunchOpensTheHostAndAFlightShowsTheModelOfItsKind) {
     ASSERT_TRUE(IsOpen("FlyWrapperWindow"));
     ASSERT_NE(FlyWrapperWindow::Instance()->flyRewardProxy, nullptr);
+    // Drawn after the main window's panels (the UI draws siblings in order), so no button hides it.
+    ASSERT_NE(MainWindow::Instance(), nullptr);
+    EXPECT_EQ(FlyWrapperWindow::Instance()->transform().parent(),
+              MainWindow::Instance()->transform().parent());
+    EXPECT_GT(FlyWrapperWindow::Instance()->transform().GetSiblingIndex(),
+              MainWindow::Instance()->transform().GetSiblingIndex());
     EXPECT_EQ(view().rewardModelList.size(), 5u);
     EXPECT_FALSE(OnScreen());
     std::set<FlyRewardType> kinds;
