@@ -37,13 +37,14 @@ bool LaidOutForScreen(const engine::RectTransform* whole) {
 
 std::optional<BoardScreenArea> MainWindow::FreeRoomForBoard() {
     MainWindow* window = Instance();
-    if (!window || !window->hasOpen || !window->_mMainTopView || !window->_mMainBottomView)
+    if (!window || !window->hasOpen || !window->_mMainTopView || !window->_mMainBottomView ||
+        !LaidOutForScreen(RectOf(window)))
         return std::nullopt;
     engine::Transform* strip = window->_mMainTopView->transform().Find("IncomeStrip");
     const engine::RectTransform* top =
         strip ? strip->gameObject().GetComponent<engine::RectTransform>() : nullptr;
     const engine::RectTransform* bottom = RectOf(window->_mMainBottomView);
-    if (!top || !bottom || !LaidOutForScreen(RectOf(window))) return std::nullopt;
+    if (!top || !bottom) return std::nullopt;
     BoardScreenArea area;
     area.free = {{0.f, bottom->screenRect().max.y},
                  {static_cast<float>(engine::Screen::width()), top->screenRect().min.y}};
