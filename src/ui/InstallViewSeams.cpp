@@ -2,6 +2,7 @@
 
 #include "data/ViewSeams.h"
 #include "economy/MetaSeams.h"
+#include "ui/MainWindow.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/NewWorldWindow.h"
 #include "ui/OfflineWindow.h"
@@ -19,6 +20,7 @@ void InstallViewSeams() {
     ViewSeams::sOpenWindowCount = [] { return WindowMgr::Instance().OpenCount(); };
     ViewSeams::sScaleScene = [](float multi) { CameraMgr::Instance()->ScaleScene(multi); };
     MetaSeams::sOpenOfflineWindow = [](std::int64_t secs) { OfflineWindow::OpenWindow(secs); };
+    WorldSeams::sBoardScreenArea = [] { return MainWindow::FreeRoomForBoard(); };
     WorldSeams::sOpenNewWorldWindow = [](bool canUnlock, double cost) {
         if (NewWorldWindow* window = NewWorldWindow::Instance()) window->OpenWindow(canUnlock, cost);
     };

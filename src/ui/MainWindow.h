@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Signal.h"
@@ -11,6 +12,7 @@
 #include "framework/timing/CountDown.h"
 #include "ui/BaseWindowWrapper.h"
 #include "ui/UiHeroModel.h"
+#include "world/WorldSeams.h"
 
 namespace engine {
 class GameObject;
@@ -50,6 +52,9 @@ public:
     void ClearMsg() override;
 
     void Refresh() { FixedLogicUpdate(); }
+    /// The room the open main window leaves for the board (MainWindowLayout.cpp); nothing while
+    /// it is closed or not laid out yet.
+    static std::optional<BoardScreenArea> FreeRoomForBoard();
     /// The full refresh (MainWindowRefresh.cpp).
     void FixedLogicUpdate();
     /// Enters the deputy area of the current factory (bound to btnDeputy).

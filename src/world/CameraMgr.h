@@ -6,9 +6,13 @@
 
 #include <glm/vec4.hpp>
 
+#include <vector>
 #include "engine/math/Math.h"
+
 #include "engine/routine/Routine.h"
+#include "engine/ui/UiRect.h"
 #include "framework/singleton/TzSceneSingleton.h"
+#include "world/WorldSeams.h"
 
 namespace engine {
 class Camera;
@@ -131,6 +135,12 @@ public:
     /// Moves the rig to `framing` at once (FOV with the fixed-width rule, distance, height); the
     /// caller sets the text scale.
     void ApplyFraming(const CameraFraming& framing);
+    /// `framing` with the distance and the height that put `points` (the board's hull) as large as it
+    /// fits into `area` (screen pixels, origin bottom-left), centred on it, at the rig's current
+    /// field of view and rotation; the board stays horizontally centred on the screen. Where the
+    /// board would pass under `avoid`, it takes the larger of the room above, below or beside it.
+    CameraFraming FitBounds(const std::vector<engine::Vec3>& points, const BoardScreenArea& area,
+                            CameraFraming framing);
 
     // Utilities.
     void LookCamera(engine::Transform& obj) const;
@@ -152,6 +162,12 @@ public:
                                    engine::Vec3& velocity, float smoothTime, float dt);
 
 private:
+    /// The screen rectangle `points` cover with the follow point at height posY and the distance
+    /// multiplier disMul (the camera is put back where it was).
+    engine::UiRect ProjectAt(const std::vector<engine::Vec3>& points, float disMul, float posY);
+    /// FitBounds into one rectangle.
+    CameraFraming FitInto(const std::vector<engine::Vec3>& points, const engine::UiRect& room,
+                          CameraFraming framing);
     void BuildRig();
     void FixCamera();
     void FollowStep();

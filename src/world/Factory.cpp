@@ -152,6 +152,7 @@ void Factory::LogicUpdate() {
         if (i < mMergeAnims.size()) mMergeAnims[i]->LogicUpdate();
     mFinishedAnims.clear();
     UpdateDeputyRound();
+    RefitOnNewScreen();
 }
 
 void Factory::StepLaps() {

@@ -4,11 +4,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/RefEnums.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
+#include "world/CameraMgr.h"
 #include "world/FlyTxt.h"
 #include "world/FlyTxtList.h"
 
@@ -67,6 +69,8 @@ public:
     void HideEarn(IFlyTxtChild* child) override;
 
     void AdjustCamera();
+    /// A window resized (or turned) since the last framing frames the board again.
+    void RefitOnNewScreen();
     void RotateFactory(float angle);
     void ResetRotation();
     engine::Vec3 mMergePos() const;
@@ -125,6 +129,9 @@ private:
     /// Counts the board's earning texts, to step each one away from the one before.
     unsigned mEarnTextTurn = 0;  // wraps harmlessly
 
+    CameraFraming FittedFraming(CameraMgr& rig, CameraFraming framing);
+    /// Screen size (width, height) the board was last framed for.
+    std::pair<int, int> mFittedScreen{0, 0};
     void ShowNewWorldWindow();
     void ResetCamera();
     void RebuildMergePosList();

@@ -6,14 +6,18 @@
 #include "economy/FactoryInfo.h"
 #include "engine/core/Random.h"
 #include "engine/render/Light.h"
+#include "engine/render/RendererBounds.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "world/Factory.h"
 
 #include "world/CameraMgr.h"
+#include "world/DeputyLayout.h"
 #include "world/FxEarnProxy.h"
 #include "world/Hero.h"
 #include "world/Layout.h"
 #include "world/WorldRes.h"
+#include "world/WorldSeams.h"
 
 // Earnings texts and the camera values of the factory view.
 namespace Kiln {
@@ -106,6 +110,19 @@ ViewFraming Factory::FramingFor(int level) const {
     return framing;
 }
 
+// The table's framing, then the board made as large as the windows' room for it allows.
+CameraFraming Factory::FittedFraming(CameraMgr& rig, CameraFraming framing) {
+    const std::optional<BoardScreenArea> area = WorldSeams::BoardArea();
+    std::vector<engine::Vec3> board;
+    if (mLayout) engine::RendererBoxCorners(mLayout->gameObject(), board);
+    if (!area || board.empty()) return framing;
+    mFittedScreen = {engine::Screen::width(), engine::Screen::height()};
+    framing = rig.FitBounds(board, *area, framing);
+    mCamera.mCameraDisMul = framing.disMul;
+    mCamera.mCameraTargetPosY = framing.posY;
+    return framing;
+}
+
 void Factory::AdjustCamera() {
     if (!mFacInfo) return;
     const int level = mFacInfo->mLayoutLevel();
@@ -114,9 +131,21 @@ void Factory::AdjustCamera() {
     if (DataMgr::HasInstance()) DataMgr::Instance()->SetFlyTxtScale(TextScaleFor(level));
     if (!CameraMgr::HasInstance()) return;
     CameraMgr& rig = *CameraMgr::Instance();
-    rig.ApplyFraming(
-        {mCamera.mCameraDisMul, mCamera.mCameraTargetPosY, mCamera.mFieldOfView, TextScaleFor(level)});
+    const CameraFraming table{mCamera.mCameraDisMul, mCamera.mCameraTargetPosY, mCamera.mFieldOfView,
+                              TextScaleFor(level)};
+    rig.ApplyFraming(table);  // the field of view the fit measures with
+    rig.ApplyFraming(FittedFraming(rig, table));
     rig.SetBackGround(mCamera.mBackGroundTex);
+}
+
+void Factory::RefitOnNewScreen() {
+    const std::pair<int, int> screen{engine::Screen::width(), engine::Screen::height()};
+    if (screen == mFittedScreen || !mLayout || !mLayout->gameObject().activeInHierarchy()) return;
+    if (mDeputyLayout && mDeputyLayout->gameObject().activeInHierarchy()) return;
+    if (CameraMgr::HasInstance() && CameraMgr::Instance()->IsFarAwayRunning()) return;
+    // Also the first framing once the main window is laid out (it opens in the frame the board
+    // is first framed, before any layout).
+    if (WorldSeams::BoardArea()) AdjustCamera();
 }
 
 void Factory::MoveCameraAfterUpgrade(int level) {
@@ -128,8 +157,11 @@ void Factory::MoveCameraAfterUpgrade(int level) {
     mCamera = FramingFor(level);
     mCamera.mAnimatedMove = true;
     if (DataMgr::HasInstance()) DataMgr::Instance()->SetFlyTxtScale(TextScaleFor(level));
-    if (CameraMgr::HasInstance())
-        CameraMgr::Instance()->SetCameraDisMul(mCamera.mCameraDisMul, mCamera.mCameraTargetPosY);
+    if (!CameraMgr::HasInstance()) return;
+    CameraMgr& rig = *CameraMgr::Instance();
+    const CameraFraming target = FittedFraming(
+        rig, {mCamera.mCameraDisMul, mCamera.mCameraTargetPosY, mCamera.mFieldOfView, TextScaleFor(level)});
+    rig.SetCameraDisMul(target.disMul, target.posY);
 }
 
 void Factory::StopCameraMove() {

@@ -9,8 +9,13 @@ void WorldSeams::OpenNewWorldWindow(bool canUnlock, double cost) {
         sOpenNewWorldWindow(canUnlock, cost);
 }
 
+std::optional<BoardScreenArea> WorldSeams::BoardArea() {
+    return sBoardScreenArea ? sBoardScreenArea() : std::nullopt;
+}
+
 void WorldSeams::Reset() {
     sOpenNewWorldWindow = nullptr;
+    sBoardScreenArea = nullptr;
 }
 
 }  // namespace Kiln

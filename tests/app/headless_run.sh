@@ -20,7 +20,14 @@ grep -q -- "--accept-privacy" "$dir/out" || fail "the refusal does not say how t
     || { cat "$dir/run1"; fail "first run failed"; }
 grep -q "RefDataMgr Init Start!!!" "$dir/run1" || fail "no table loading in the log"
 grep -q "DataMgr ChangeStatus" "$dir/run1" || fail "the game never reached its ready state"
+# The music starts with the main window, and a headless run plays it without a device.
+grep -q "Audio: muted, playing silently" "$dir/run1" || fail "the headless run did not keep its sound off"
+! grep -q "Audio: no sound device" "$dir/run1" || fail "the headless run tried to open a sound device"
 
+# A run's own language shows and is not stored.
+"$kiln" --headless --seconds 2 --data-dir "$dir/lang" --accept-privacy --lang en </dev/null >"$dir/runlang" 2>&1 \
+  || fail "a run with --lang en failed"
+! "$kiln" --data-dir "$dir/lang" --dump-save | grep -q "^Global_Lauguage	" || fail "--lang en was stored"
 "$kiln" --data-dir "$dir/game" --dump-save >"$dir/dump1"
 grep -q "^Fac_CurFacID	int	1$" "$dir/dump1" || { cat "$dir/dump1"; fail "no current factory in the save"; }
 grep -q "^Fac_1_Unlocked	int	1$" "$dir/dump1" || fail "factory 1 is not unlocked"

@@ -1,7 +1,7 @@
 // Every window a player meets, in both languages: no text left in the other language or showing
 // a raw term key, and no text wider (or, wrapped, taller) than its box.
+#include <algorithm>
 #include <functional>
-#include <regex>
 #include <string>
 
 #include "economy/FactoryDataMgr.h"
@@ -22,21 +22,58 @@
 namespace Kiln::test {
 namespace {
 
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Numbers with their unit letters ("1.5K", "2.3aa"), the ad mark and the languages' own names
+// read the same in both languages: blanked out before looking for the other language.
+std::string WithoutSharedWords(std::string text) {
+    for (const char* name : {"English", "中文"})
+        for (auto at = text.find(name); at != std::string::npos; at = text.find(name))
+            text.replace(at, std::string_view(name).size(), " ");
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool wordStart = i == 0 || !IsLetter(text[i - 1]);
+        if (wordStart && text.compare(i, 2, "AD") == 0 && (i + 2 == text.size() || !IsLetter(text[i + 2]))) {
+            text[i] = text[i + 1] = ' ';
+        } else if (text[i] >= '0' && text[i] <= '9') {
+            std::size_t end = i;
+            while (end < text.size() &&
+                   ((text[end] >= '0' && text[end] <= '9') || text[end] == '.' || text[end] == ','))
+                ++end;
+            for (int letters = 0; letters < 2 && end < text.size() && IsLetter(text[end]); ++letters)
+                ++end;
+            std::fill(text.begin() + static_cast<std::ptrdiff_t>(i),
+                      text.begin() + static_cast<std::ptrdiff_t>(end), ' ');
+            i = end - 1;
+        }
+    }
+    return text;
+}
+
+bool HasLatinWord(const std::string& text) {
+    for (std::size_t i = 1; i < text.size(); ++i)
+        if (IsLetter(text[i - 1]) && IsLetter(text[i])) return true;
+    return false;
+}
+
+// A character of the CJK block, by its UTF-8 lead byte.
+bool HasHan(const std::string& text) {
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0xE4 && byte <= 0xE9) return true;
+    }
+    return false;
+}
+
 /// Why a shown text fails in `language`, or empty.
 std::string Problem(engine::Text& text, const std::string& language) {
     const std::string& shown = text.plainText();
     if (engine::Localization::HasTerm(shown) && engine::Localization::Translate(shown) != shown)
         return "shows the term key \"" + shown + "\"";
-    // Numbers with their unit letters ("1.5K", "2.3aa"), the ad mark and the languages' own names
-    // read the same in both languages.
-    static const std::regex kSameInBoth(R"(\d[\d.,]*[A-Za-z]{0,2}|\bAD\b|English|中文)");
-    const std::string rest = std::regex_replace(shown, kSameInBoth, " ");
-    static const std::regex kLatinWord("[A-Za-z]{2,}");
-    static const std::regex kHan("[\xE4-\xE9][\x80-\xBF][\x80-\xBF]");
-    if (language == "Chinese" && std::regex_search(rest, kLatinWord))
-        return "English in Chinese: \"" + shown + "\"";
-    if (language == "English" && std::regex_search(rest, kHan))
-        return "Chinese in English: \"" + shown + "\"";
+    const std::string rest = WithoutSharedWords(shown);
+    if (language == "Chinese" && HasLatinWord(rest)) return "English in Chinese: \"" + shown + "\"";
+    if (language == "English" && HasHan(rest)) return "Chinese in English: \"" + shown + "\"";
     auto* rect = text.gameObject().GetComponent<engine::RectTransform>();
     const engine::Vec2 box = rect->rect().size();
     if (text.preferredWidth() > box.x + 1.f && !text.wrap)
