@@ -4,7 +4,10 @@
 #include "economy/CoinMgr.h"
 #include "economy/FactoryDataMgr.h"
 #include "economy/FactoryInfo.h"
+#include "engine/ui/Button.h"
 #include "launch/GameLaunch.h"
+#include "meta/TipMgr.h"
+#include "ui/MainWindow.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/WindowMgr.h"
 #include "world/Factory.h"
@@ -57,9 +60,23 @@ void FillWholeBoard(GameViewMgr* view) {
 }
 }  // namespace
 
+// Each offers its kind of tip now, as if its timer had run out.
+void GameLaunch::RegisterTipCommands(Brisk::DebugMgr& debug) {
+    debug.AddDebugMenu("Tip Gift", [] { TipMgr::Instance()->tipGift.RandomGift(); });
+    debug.AddDebugMenu("Tip Gold", [] { TipMgr::Instance()->tipGift.RandomGold(); });
+    debug.AddDebugMenu("Tip Guide", [] { TipMgr::Instance()->tipGuide.RandomGuide(); });
+    debug.AddDebugMenu("Tip News", [] { TipMgr::Instance()->tipNews.RandomTip(); });
+    // Taps the tip button, as a player would.
+    debug.AddDebugMenu("Tip Tap", [] {
+        MainWindow* main = MainWindow::Instance();
+        if (main && main->mTipBtnView && main->mTipBtnView->btnTip) main->mTipBtnView->btnTip->Press();
+    });
+}
+
 void GameLaunch::RegisterDebugCommands() {
     Brisk::DebugMgr& debug = *Brisk::DebugMgr::Instance();
-    debug.AddDebugMenu("升级size-Z", KeyCode::Z, [] { OrTip(UpLayoutFree(*CurrentFactory()), "升级size失败"); });
+    debug.AddDebugMenu("升级size-Z", KeyCode::Z,
+                       [] { OrTip(UpLayoutFree(*CurrentFactory()), "升级size失败"); });
     debug.AddDebugMenu("召唤-X", KeyCode::X, [] { OrTip(SummonFree(*CurrentFactory()), "召唤失败"); });
     debug.AddDebugMenu("合成-C", KeyCode::C, [] {
         FactoryInfo& fac = *CurrentFactory();
@@ -83,6 +100,7 @@ void GameLaunch::RegisterDebugCommands() {
     debug.AddDebugMenu("金钱归零", [] { CoinMgr::Instance()->mCoinBean()->ForceSetCoin(0.0); });
     debug.AddDebugMenu("离线窗口", [] { Brisk::WindowMgr::Instance().OpenWindow("OfflineWindow"); });
     debug.AddDebugMenu("插屏窗口", [] { Brisk::WindowMgr::Instance().OpenWindow("AdHintWindow"); });
+    if (mEnableTip) RegisterTipCommands(debug);
     // Nothing to add to the permanent debug texts yet.
     debug.DebugForever([] { return std::string(); });
 }

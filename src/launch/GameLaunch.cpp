@@ -5,6 +5,7 @@
 #include "meta/NoAdMgr.h"
 #include "meta/RateMgr.h"
 #include "meta/ReportMgr.h"
+#include "meta/TipMgr.h"
 
 #include "data/BaseRefDataMgr.h"
 #include "data/ContentCheck.h"
@@ -87,6 +88,7 @@ void GameLaunch::ReleaseManagers() {
     FlashTxtMgr::DestroyInstance();
     AdTriggerMgr::DestroyInstance();
     FlyMgr::DestroyInstance();
+    TipMgr::DestroyInstance();
     ReportMgr::DestroyInstance();
     RateMgr::DestroyInstance();
     NoAdMgr::DestroyInstance();

@@ -7,6 +7,10 @@
 #include "data/LaunchTuning.h"
 #include "launch/Launch.h"
 
+namespace Brisk {
+class DebugMgr;
+}
+
 namespace Kiln {
 
 /// The game's launch component: switches the optional managers on, loads the game's three
@@ -35,6 +39,7 @@ private:
     void ApplyFeatures(const FeatureSet& features);
     /// The game's debug commands, all acting on the current factory.
     void RegisterDebugCommands();
+    void RegisterTipCommands(Brisk::DebugMgr& debug);
 };
 
 }  // namespace Kiln

@@ -26,6 +26,7 @@
 #include "meta/NoAdMgr.h"
 #include "meta/RateMgr.h"
 #include "meta/ReportMgr.h"
+#include "meta/TipMgr.h"
 #include "platform/PlatformManager.h"
 #include "ui/InstallViewSeams.h"
 #include "ui/SmallWindowComponents.h"
@@ -129,7 +130,7 @@ void LaunchBase::InitLogic() {
     InstallSmallWindowSeams();
     CreateManager<NoAdMgr>("NoAdMgr");
     if (mEnableUpgrade) SkipManager("UpgradeMgr");
-    if (mEnableTip) SkipManager("TipMgr");
+    if (mEnableTip) CreateManager<TipMgr>("TipMgr");
     if (mEnableMission) SkipManager("MissionMgr");
     if (mEnableAchievement) SkipManager("AchievementMgr");
     if (mEnableShop) SkipManager("ShopMgr");
@@ -171,6 +172,7 @@ void LaunchBase::FrameUpdate() {
     if (!inited) return;
     if (mIsUpdateDataMgr) DataMgr::Instance()->LogicUpdate();
     if (mIsUpdateOtherMgr) {
+        if (mEnableTip) TipMgr::Instance()->LogicUpdate();
         if (mEnableFly) FlyMgr::Instance()->LogicUpdate();
         if (mEnableMoreAd) AdTriggerMgr::Instance()->LogicUpdate();
         if (mEnableFlashTxt) FlashTxtMgr::Instance()->LogicUpdate();

@@ -28,6 +28,7 @@
 #include "ui/MainRightView.h"
 #include "ui/MainTopView.h"
 #include "ui/RewardAdRequest.h"
+#include "ui/TipBtnView.h"
 #include "ui/TzButton.h"
 #include "ui/UIRootTwoD.h"
 #include "ui/WindowMgr.h"
@@ -71,6 +72,7 @@ void MainWindow::InitCtrl() {
     }
     mCountDown = std::make_unique<Brisk::CountDown>(
         kRefreshPeriod, [this] { FixedLogicUpdate(); }, "");
+    mTipBtnView = TipBtnView::CreateIfOn(gameObject());
     if (!_mMainBottomView || !FactoryDataMgr::HasInstance()) return;
     // The bottom bar sits on top of the banner.
     engine::Transform& bottom = _mMainBottomView->transform();

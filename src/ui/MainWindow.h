@@ -10,6 +10,7 @@
 #include "framework/messages/LogicEvents.h"
 #include "framework/timing/CountDown.h"
 #include "ui/BaseWindowWrapper.h"
+#include "ui/TipBtnView.h"
 
 namespace engine {
 class GameObject;
@@ -36,6 +37,8 @@ public:
     int mMaxHeroLVOfAdBtn = 0;
     engine::GameObject* mHeroModelOfAdBtn = nullptr;
     std::unique_ptr<Brisk::CountDown> mCountDown;
+    /// Only while tips are switched on.
+    std::unique_ptr<TipBtnView> mTipBtnView;
 
     ~MainWindow() override;
 

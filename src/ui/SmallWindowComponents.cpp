@@ -15,6 +15,10 @@
 #include "ui/OfflineWindow.h"
 #include "ui/RateWindow.h"
 #include "ui/SettingsWindow.h"
+#include "ui/TipGiftWindow.h"
+#include "ui/TipGoldItemWindow.h"
+#include "ui/TipGuideWindow.h"
+#include "ui/TipNewsWindow.h"
 #include "ui/UiWindowComponents.h"
 
 namespace Kiln {
@@ -34,6 +38,10 @@ void RegisterSmallWindowComponents() {
     ComponentRegistry::Register<FlyRewardWindow>("FlyRewardWindow");
     ComponentRegistry::Register<FlashTxtWindow>("FlashTxtWindow");
     ComponentRegistry::Register<DeputyWindow>("DeputyWindow");
+    ComponentRegistry::Register<TipGiftWindow>("TipGiftWindow");
+    ComponentRegistry::Register<TipGuideWindow>("TipGuideWindow");
+    ComponentRegistry::Register<TipNewsWindow>("TipNewsWindow");
+    ComponentRegistry::Register<TipGoldItemWindow>("TipGoldItemWindow");
 }
 
 void InstallSmallWindowSeams() {
