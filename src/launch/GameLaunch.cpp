@@ -5,6 +5,7 @@
 #include "meta/NoAdMgr.h"
 #include "meta/RateMgr.h"
 #include "meta/ReportMgr.h"
+#include "meta/SpinMgr.h"
 #include "meta/TipMgr.h"
 
 #include "data/BaseRefDataMgr.h"
@@ -89,6 +90,7 @@ void GameLaunch::ReleaseManagers() {
     AdTriggerMgr::DestroyInstance();
     FlyMgr::DestroyInstance();
     TipMgr::DestroyInstance();
+    SpinMgr::DestroyInstance();
     ReportMgr::DestroyInstance();
     RateMgr::DestroyInstance();
     NoAdMgr::DestroyInstance();
@@ -111,10 +113,10 @@ std::string GameLaunch::CheckContent() {
     const LiveTables live{BaseRefDataMgr::Table(ProjectResPath("Refdata/Factory")),
                           BaseRefDataMgr::Table(ProjectResPath("Refdata/Hero")),
                           BaseRefDataMgr::Table(ProjectResPath("Refdata/Layout"))};
-    const std::string problem =
-        CheckLiveContent(live, [this](const std::string& folder, const std::string& name) {
-            return engine::Resources::LoadTemplate(ProjectResPath(folder + "/" + name));
-        });
+    std::string problem = CheckLiveContent(live, [this](const std::string& folder, const std::string& name) {
+        return engine::Resources::LoadTemplate(ProjectResPath(folder + "/" + name));
+    });
+    if (problem.empty()) problem = CheckFeatureContent();
     return problem.empty() ? problem : "The game cannot start: " + problem;
 }
 

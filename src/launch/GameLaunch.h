@@ -40,6 +40,8 @@ private:
     /// The game's debug commands, all acting on the current factory.
     void RegisterDebugCommands();
     void RegisterTipCommands(Brisk::DebugMgr& debug);
+    /// The tables of the switched-on spin and shop against what shows them; empty when usable.
+    std::string CheckFeatureContent();
 };
 
 }  // namespace Kiln

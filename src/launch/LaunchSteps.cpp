@@ -26,8 +26,10 @@
 #include "meta/NoAdMgr.h"
 #include "meta/RateMgr.h"
 #include "meta/ReportMgr.h"
+#include "meta/SpinMgr.h"
 #include "meta/TipMgr.h"
 #include "platform/PlatformManager.h"
+#include "ui/FeaturePanel.h"
 #include "ui/InstallViewSeams.h"
 #include "ui/SmallWindowComponents.h"
 #include "ui/UIRootTwoD.h"
@@ -134,7 +136,11 @@ void LaunchBase::InitLogic() {
     if (mEnableMission) SkipManager("MissionMgr");
     if (mEnableAchievement) SkipManager("AchievementMgr");
     if (mEnableShop) SkipManager("ShopMgr");
-    if (mEnableSpin) SkipManager("SpinMgr");
+    if (mEnableSpin) {
+        CreateManager<SpinMgr>("SpinMgr");
+        FeaturePanel::Add({"btnSpin", "LUCKY SPIN", "RefTextures/TipGuide_Spin",
+                           [] { WindowMgr::Instance().OpenWindow("SpinWindow"); }, nullptr});
+    }
     if (mEnableRate) CreateManager<RateMgr>("RateMgr");
     if (mEnableReport) CreateManager<ReportMgr>("ReportMgr");
     if (mEnableOffline) OfflineMgr::Create();

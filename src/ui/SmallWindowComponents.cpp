@@ -15,6 +15,7 @@
 #include "ui/OfflineWindow.h"
 #include "ui/RateWindow.h"
 #include "ui/SettingsWindow.h"
+#include "ui/SpinWindow.h"
 #include "ui/TipGiftWindow.h"
 #include "ui/TipGoldItemWindow.h"
 #include "ui/TipGuideWindow.h"
@@ -38,6 +39,7 @@ void RegisterSmallWindowComponents() {
     ComponentRegistry::Register<FlyRewardWindow>("FlyRewardWindow");
     ComponentRegistry::Register<FlashTxtWindow>("FlashTxtWindow");
     ComponentRegistry::Register<DeputyWindow>("DeputyWindow");
+    ComponentRegistry::Register<SpinWindow>("SpinWindow");
     ComponentRegistry::Register<TipGiftWindow>("TipGiftWindow");
     ComponentRegistry::Register<TipGuideWindow>("TipGuideWindow");
     ComponentRegistry::Register<TipNewsWindow>("TipNewsWindow");
