@@ -5,6 +5,7 @@
 #include "meta/NoAdMgr.h"
 #include "meta/RateMgr.h"
 #include "meta/ReportMgr.h"
+#include "meta/ShopMgr.h"
 #include "meta/SpinMgr.h"
 #include "meta/TipMgr.h"
 
@@ -91,6 +92,7 @@ void GameLaunch::ReleaseManagers() {
     FlyMgr::DestroyInstance();
     TipMgr::DestroyInstance();
     SpinMgr::DestroyInstance();
+    ShopMgr::DestroyInstance();
     ReportMgr::DestroyInstance();
     RateMgr::DestroyInstance();
     NoAdMgr::DestroyInstance();

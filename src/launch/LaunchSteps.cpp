@@ -26,6 +26,7 @@
 #include "meta/NoAdMgr.h"
 #include "meta/RateMgr.h"
 #include "meta/ReportMgr.h"
+#include "meta/ShopMgr.h"
 #include "meta/SpinMgr.h"
 #include "meta/TipMgr.h"
 #include "platform/PlatformManager.h"
@@ -135,7 +136,11 @@ void LaunchBase::InitLogic() {
     if (mEnableTip) CreateManager<TipMgr>("TipMgr");
     if (mEnableMission) SkipManager("MissionMgr");
     if (mEnableAchievement) SkipManager("AchievementMgr");
-    if (mEnableShop) SkipManager("ShopMgr");
+    if (mEnableShop) {
+        CreateManager<ShopMgr>("ShopMgr");
+        FeaturePanel::Add({"btnShop", "SHOP", "RefTextures/TipGuide_Shop",
+                           [] { WindowMgr::Instance().OpenWindow("ShopWindow"); }, nullptr});
+    }
     if (mEnableSpin) {
         CreateManager<SpinMgr>("SpinMgr");
         FeaturePanel::Add({"btnSpin", "LUCKY SPIN", "RefTextures/TipGuide_Spin",
@@ -153,6 +158,8 @@ void LaunchBase::InitLogic() {
         WindowMgr::Instance().OpenWindow("FlashTxtWindow");
     }
     OnInitLogic();
+    // Diamonds come with the optional subsystems; their counter and flights sit over every window.
+    if (DataMgr::Instance()->mEnableDiamond) WindowMgr::Instance().OpenWindow("CoinWindow");
     InitBaseCommands();
     if (mEnableOffline) OfflineMgr::Instance()->OnPause(false);
     DataMgr::Instance()->Ready();

@@ -22,6 +22,7 @@
 #include "framework/pool/ObjectPool.h"
 #include "platform/PlatformManager.h"
 #include "ui/CommonBtn.h"
+#include "ui/FlyIcons.h"
 #include "ui/FxCoinProxy.h"
 #include "ui/LeftTimeBtn.h"
 #include "ui/MainBottomView.h"
@@ -315,19 +316,7 @@ void MainWindow::OnEnterDeputy() {
 void MainWindow::ShowFlyEffect(const engine::Vec3& start, const engine::Vec3& final, int count,
                                const engine::Image* icon) {
     engine::Log::Info("ShowFlyEffect");
-    Brisk::UIRootTwoD* root = Brisk::UIRootTwoD::Instance();
-    engine::Transform* canvas = root && root->systemCanvas ? &root->systemCanvas->transform() : nullptr;
-    const engine::Vec3 spawn(start.x, start.y, final.z);
-    for (int i = 0; i < count; ++i) {
-        engine::GameObject* coin =
-            Brisk::ObjectPool::Instance().Get(WorldResPath("Particle", "FxFly"), nullptr, false);
-        if (!coin) return;
-        auto* proxy = coin->GetComponent<FxCoinProxy>();
-        if (!proxy) proxy = coin->AddComponent<FxCoinProxy>();
-        coin->transform().SetParent(canvas);
-        proxy->SetData(icon);
-        proxy->Spawn(spawn, final, 0.75f, 1.f);
-    }
+    ShowFlyIcons(start, final, count, icon);
 }
 
 }  // namespace Kiln

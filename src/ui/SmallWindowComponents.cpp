@@ -3,6 +3,7 @@
 #include "economy/MetaSeams.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "ui/AdHintWindow.h"
+#include "ui/CoinWindow.h"
 #include "ui/DeputyWindow.h"
 #include "ui/FlashTxtWindow.h"
 #include "ui/FlyRewardWindow.h"
@@ -12,9 +13,11 @@
 #include "ui/MsgTipWindow.h"
 #include "ui/NewFloorWindow.h"
 #include "ui/NewWorldWindow.h"
+#include "ui/NoAdWindow.h"
 #include "ui/OfflineWindow.h"
 #include "ui/RateWindow.h"
 #include "ui/SettingsWindow.h"
+#include "ui/ShopWindow.h"
 #include "ui/SpinWindow.h"
 #include "ui/TipGiftWindow.h"
 #include "ui/TipGoldItemWindow.h"
@@ -40,6 +43,9 @@ void RegisterSmallWindowComponents() {
     ComponentRegistry::Register<FlashTxtWindow>("FlashTxtWindow");
     ComponentRegistry::Register<DeputyWindow>("DeputyWindow");
     ComponentRegistry::Register<SpinWindow>("SpinWindow");
+    ComponentRegistry::Register<CoinWindow>("CoinWindow");
+    ComponentRegistry::Register<NoAdWindow>("NoAdWindow");
+    ComponentRegistry::Register<ShopWindow>("ShopWindow");
     ComponentRegistry::Register<TipGiftWindow>("TipGiftWindow");
     ComponentRegistry::Register<TipGuideWindow>("TipGuideWindow");
     ComponentRegistry::Register<TipNewsWindow>("TipNewsWindow");

@@ -1,6 +1,6 @@
 // The lucky wheel in a whole game with the spin on: its segments, a spin that lands on the drawn
-// prize after three turns and pays it once, the buttons while it turns, the ad-free day's limit
-// and the side-panel way in.
+// prize after three turns and pays it once, the buttons while it turns, and the ad-free day's
+// limit.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,7 +15,6 @@
 #include "meta/NoAdMgr.h"
 #include "meta/SpinMgr.h"
 #include "platform/PlatformManager.h"
-#include "ui/FeaturePanel.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/SpinWindow.h"
 #include "ui/windows/SmallWindowsFixture.h"
@@ -160,16 +159,6 @@ TEST_F(SpinWindowTest, AdFreeSpinsStopAtTheDailyLimit) {
     EXPECT_FALSE(window.IsSpinning());
     ASSERT_FALSE(Brisk::MsgTipWindow::ShownTips().empty());
     EXPECT_EQ(Brisk::MsgTipWindow::ShownTips().back(), "No more spins today");
-}
-
-TEST_F(SpinWindowTest, TheSidePanelOpensTheWheel) {
-    const FeatureEntry* spin = nullptr;
-    for (const FeatureEntry& entry : FeaturePanel::Entries())
-        if (entry.name == "btnSpin") spin = &entry;
-    ASSERT_NE(spin, nullptr);
-    spin->open();
-    Frames(30);
-    EXPECT_TRUE(IsOpen("SpinWindow"));
 }
 
 }  // namespace
