@@ -8,8 +8,11 @@
 #include "data/DataMgr.h"
 #include "economy/CoinMgr.h"
 #include "economy/FactoryMgr.h"
+#include "engine/io/SettingsStore.h"
 #include "engine/ui/Text.h"
 #include "framework/util/Util.h"
+#include "meta/ShopMgr.h"
+#include "meta/SpinMgr.h"
 #include "meta/TipMgr.h"
 #include "platform/PlatformManager.h"
 #include "ui/MainWindow.h"
@@ -212,15 +215,20 @@ TEST_F(TipWindowsTest, GiftAmountsAreSecondsOfBaseIncome) {
     EXPECT_DOUBLE_EQ(Gift(TipGiftType::GoldProduct)->GetRewardCount(), base * 75.0);
 }
 
-TEST(TipsSwitchedOff, NoManagerNoButtonNoWindow) {
+TEST(TipsSwitchedOff, NoManagerNoButtonNoWindowNoKey) {
     GameHarness game;
     LaunchWithShippedTerms(game);
     game.RunUntilReady();
     ASSERT_TRUE(game.launch()->mIsIninted());
     game.RunSeconds(200.0);
-    EXPECT_FALSE(TipMgr::HasInstance());
+    EXPECT_FALSE(TipMgr::HasInstance() || SpinMgr::HasInstance() || ShopMgr::HasInstance());
     EXPECT_EQ(MainWindow::Instance()->mTipBtnView, nullptr);
     EXPECT_FALSE(Brisk::WindowMgr::Instance().IsOpen("TipGiftWindow"));
+    EXPECT_FALSE(Brisk::WindowMgr::Instance().IsOpen("CoinWindow"));
+    engine::SettingsStore::Instance().Flush();
+    for (const auto& [key, value] : engine::SettingsStore::Instance().AllEntries())
+        for (const char* part : {"Tip", "Spin", "Shop"})
+            EXPECT_EQ(key.find(part), std::string::npos) << key;
 }
 
 }  // namespace
