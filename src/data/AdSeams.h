@@ -14,7 +14,8 @@ enum class CommonAdType : int {
     CommonAD_SubSize = 90,
     CommonAD_Merge = 91,
     CommonAD_Runner = 92,
-    CommonAD_MissionSkip = 93
+    CommonAD_MissionSkip = 93,
+    CommonAD_Spin = 94
 };
 
 /// The member name of an action ("CommonAD_Size"); the number for one this build does not know.
@@ -32,6 +33,8 @@ inline std::string CommonAdTypeName(int adType) {
             return "CommonAD_Runner";
         case CommonAdType::CommonAD_MissionSkip:
             return "CommonAD_MissionSkip";
+        case CommonAdType::CommonAD_Spin:
+            return "CommonAD_Spin";
     }
     return std::to_string(adType);
 }

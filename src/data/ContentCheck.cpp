@@ -213,4 +213,8 @@ std::string CheckLiveContent(const LiveTables& tables, const TemplateLookup& tem
     return CheckEveryLevel(*tables.hero, "hero", heroRows, factories, maxLevel);
 }
 
+const engine::TemplateNode* FindTemplateNode(const engine::TemplateNode& root, std::string_view path) {
+    return FindNode(root, path);
+}
+
 }  // namespace Kiln

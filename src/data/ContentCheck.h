@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "data/TableParser.h"
 #include "engine/assets/Template.h"
@@ -26,5 +27,8 @@ using TemplateLookup =
 /// template a row names present and well-formed. Empty when the content is usable; else the first
 /// problem as "table <name>, line <n>, column <c>: <reason>".
 std::string CheckLiveContent(const LiveTables& tables, const TemplateLookup& templates);
+
+/// The node at child path `path` ("Root/BG/spinBg") below `root`; null when there is none.
+const engine::TemplateNode* FindTemplateNode(const engine::TemplateNode& root, std::string_view path);
 
 }  // namespace Kiln

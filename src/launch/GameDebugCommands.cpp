@@ -8,8 +8,11 @@
 #include "economy/EconomyTuning.h"
 #include "economy/FactoryDataMgr.h"
 #include "economy/FactoryInfo.h"
+#include "engine/ui/Button.h"
 #include "launch/GameLaunch.h"
 #include "ui/HeroSelectWindow.h"
+#include "meta/TipMgr.h"
+#include "ui/MainWindow.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/WindowMgr.h"
 #include "world/Factory.h"
@@ -73,6 +76,19 @@ void OpenHeroSelect() {
 }
 }  // namespace
 
+// Each offers its kind of tip now, as if its timer had run out.
+void GameLaunch::RegisterTipCommands(Brisk::DebugMgr& debug) {
+    debug.AddDebugMenu("Tip Gift", [] { TipMgr::Instance()->tipGift.RandomGift(); });
+    debug.AddDebugMenu("Tip Gold", [] { TipMgr::Instance()->tipGift.RandomGold(); });
+    debug.AddDebugMenu("Tip Guide", [] { TipMgr::Instance()->tipGuide.RandomGuide(); });
+    debug.AddDebugMenu("Tip News", [] { TipMgr::Instance()->tipNews.RandomTip(); });
+    // Taps the tip button, as a player would.
+    debug.AddDebugMenu("Tip Tap", [] {
+        MainWindow* main = MainWindow::Instance();
+        if (main && main->mTipBtnView && main->mTipBtnView->btnTip) main->mTipBtnView->btnTip->Press();
+    });
+}
+
 void GameLaunch::RegisterDebugCommands() {
     Brisk::DebugMgr& debug = *Brisk::DebugMgr::Instance();
     debug.AddDebugMenu("升级size-Z", KeyCode::Z,
@@ -106,6 +122,7 @@ void GameLaunch::RegisterDebugCommands() {
         debug.AddDebugMenu("任务窗口", [] { Brisk::WindowMgr::Instance().OpenWindow("MissionWindow"); });
     if (mEnableAchievement)
         debug.AddDebugMenu("成就窗口", [] { Brisk::WindowMgr::Instance().OpenWindow("AchievementWindow"); });
+    if (mEnableTip) RegisterTipCommands(debug);
     // Nothing to add to the permanent debug texts yet.
     debug.DebugForever([] { return std::string(); });
 }

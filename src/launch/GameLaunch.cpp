@@ -7,6 +7,9 @@
 #include "meta/NoAdMgr.h"
 #include "meta/RateMgr.h"
 #include "meta/ReportMgr.h"
+#include "meta/ShopMgr.h"
+#include "meta/SpinMgr.h"
+#include "meta/TipMgr.h"
 
 #include "data/BaseRefDataMgr.h"
 #include "data/ContentCheck.h"
@@ -103,6 +106,9 @@ void GameLaunch::ReleaseManagers() {
     FlashTxtMgr::DestroyInstance();
     AdTriggerMgr::DestroyInstance();
     FlyMgr::DestroyInstance();
+    TipMgr::DestroyInstance();
+    SpinMgr::DestroyInstance();
+    ShopMgr::DestroyInstance();
     ReportMgr::DestroyInstance();
     RateMgr::DestroyInstance();
     NoAdMgr::DestroyInstance();
@@ -129,6 +135,7 @@ std::string GameLaunch::CheckContent() {
         return engine::Resources::LoadTemplate(ProjectResPath(folder + "/" + name));
     });
     if (problem.empty()) problem = CheckSwitchedOnContent(*this);
+    if (problem.empty()) problem = CheckFeatureContent();
     return problem.empty() ? problem : "The game cannot start: " + problem;
 }
 

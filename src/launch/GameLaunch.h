@@ -7,6 +7,10 @@
 #include "data/LaunchTuning.h"
 #include "launch/Launch.h"
 
+namespace Brisk {
+class DebugMgr;
+}
+
 namespace Kiln {
 
 /// The game's launch component: switches the optional managers on, loads the game's three
@@ -36,6 +40,9 @@ private:
     void ApplyFeatures(const FeatureSet& features);
     /// The game's debug commands, all acting on the current factory.
     void RegisterDebugCommands();
+    void RegisterTipCommands(Brisk::DebugMgr& debug);
+    /// The tables of the switched-on spin and shop against what shows them; empty when usable.
+    std::string CheckFeatureContent();
 };
 
 }  // namespace Kiln

@@ -29,8 +29,12 @@
 #include "meta/NoAdMgr.h"
 #include "meta/RateMgr.h"
 #include "meta/ReportMgr.h"
+#include "meta/ShopMgr.h"
+#include "meta/SpinMgr.h"
+#include "meta/TipMgr.h"
 #include "platform/PlatformManager.h"
 #include "ui/AchievementWindow.h"
+#include "ui/FeaturePanel.h"
 #include "ui/InstallViewSeams.h"
 #include "ui/MissionWindow.h"
 #include "ui/SmallWindowComponents.h"
@@ -135,7 +139,7 @@ void LaunchBase::InitLogic() {
     InstallSmallWindowSeams();
     CreateManager<NoAdMgr>("NoAdMgr");
     if (mEnableUpgrade) SkipManager("UpgradeMgr");
-    if (mEnableTip) SkipManager("TipMgr");
+    if (mEnableTip) CreateManager<TipMgr>("TipMgr");
     if (mEnableMission) {
         CreateManager<MissionMgr>("MissionMgr");
         MissionWindow::AddPanelEntry();
@@ -144,8 +148,16 @@ void LaunchBase::InitLogic() {
         CreateManager<AchievementMgr>("AchievementMgr");
         AchievementWindow::AddPanelEntry();
     }
-    if (mEnableShop) SkipManager("ShopMgr");
-    if (mEnableSpin) SkipManager("SpinMgr");
+    if (mEnableShop) {
+        CreateManager<ShopMgr>("ShopMgr");
+        FeaturePanel::Add({"btnShop", "SHOP", "RefTextures/TipGuide_Shop",
+                           [] { WindowMgr::Instance().OpenWindow("ShopWindow"); }, nullptr});
+    }
+    if (mEnableSpin) {
+        CreateManager<SpinMgr>("SpinMgr");
+        FeaturePanel::Add({"btnSpin", "LUCKY SPIN", "RefTextures/TipGuide_Spin",
+                           [] { WindowMgr::Instance().OpenWindow("SpinWindow"); }, nullptr});
+    }
     if (mEnableRate) CreateManager<RateMgr>("RateMgr");
     if (mEnableReport) CreateManager<ReportMgr>("ReportMgr");
     if (mEnableOffline) OfflineMgr::Create();
@@ -161,6 +173,8 @@ void LaunchBase::InitLogic() {
         WindowMgr::Instance().OpenWindow("FlashTxtWindow");
     }
     OnInitLogic();
+    // Diamonds come with the optional subsystems; their counter and flights sit over every window.
+    if (DataMgr::Instance()->mEnableDiamond) WindowMgr::Instance().OpenWindow("CoinWindow");
     InitBaseCommands();
     if (mEnableOffline) OfflineMgr::Instance()->OnPause(false);
     DataMgr::Instance()->Ready();
@@ -187,6 +201,7 @@ void LaunchBase::FrameUpdate() {
     if (!inited) return;
     if (mIsUpdateDataMgr) DataMgr::Instance()->LogicUpdate();
     if (mIsUpdateOtherMgr) {
+        if (mEnableTip) TipMgr::Instance()->LogicUpdate();
         if (mEnableFly) FlyMgr::Instance()->LogicUpdate();
         if (mEnableMoreAd) AdTriggerMgr::Instance()->LogicUpdate();
         if (mEnableFlashTxt) FlashTxtMgr::Instance()->LogicUpdate();

@@ -24,6 +24,7 @@
 #include "framework/pool/ObjectPool.h"
 #include "platform/PlatformManager.h"
 #include "ui/CommonBtn.h"
+#include "ui/FlyIcons.h"
 #include "ui/FxCoinProxy.h"
 #include "ui/LeftTimeBtn.h"
 #include "ui/MainBottomView.h"
@@ -31,6 +32,7 @@
 #include "ui/MainTopView.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/RewardAdRequest.h"
+#include "ui/TipBtnView.h"
 #include "ui/TzButton.h"
 #include "ui/UIRootTwoD.h"
 #include "ui/WindowMgr.h"
@@ -74,6 +76,7 @@ void MainWindow::InitCtrl() {
     }
     mCountDown = std::make_unique<Brisk::CountDown>(
         kRefreshPeriod, [this] { FixedLogicUpdate(); }, "");
+    mTipBtnView = TipBtnView::CreateIfOn(gameObject());
     if (!_mMainBottomView || !FactoryDataMgr::HasInstance()) return;
     // The bottom bar sits on top of the banner.
     engine::Transform& bottom = _mMainBottomView->transform();
@@ -333,20 +336,8 @@ void MainWindow::OnEnterDeputy() {
 void MainWindow::ShowFlyEffect(const engine::Vec3& start, const engine::Vec3& final, int count,
                                const engine::Image* icon) {
     engine::Log::Info("ShowFlyEffect");
-    Brisk::UIRootTwoD* root = Brisk::UIRootTwoD::Instance();
-    engine::Transform* canvas = root && root->systemCanvas ? &root->systemCanvas->transform() : nullptr;
-    const engine::Vec3 spawn(start.x, start.y, final.z);
     if (count > 0) SoundFx::Play(SoundKind::Coin);
-    for (int i = 0; i < count; ++i) {
-        engine::GameObject* coin =
-            Brisk::ObjectPool::Instance().Get(WorldResPath("Particle", "FxFly"), nullptr, false);
-        if (!coin) return;
-        auto* proxy = coin->GetComponent<FxCoinProxy>();
-        if (!proxy) proxy = coin->AddComponent<FxCoinProxy>();
-        coin->transform().SetParent(canvas);
-        proxy->SetData(icon);
-        proxy->Spawn(spawn, final, 0.75f, 1.f);
-    }
+    ShowFlyIcons(start, final, count, icon);
 }
 
 }  // namespace Kiln

@@ -13,6 +13,7 @@
 #include "ui/BaseWindowWrapper.h"
 #include "ui/UiHeroModel.h"
 #include "world/WorldSeams.h"
+#include "ui/TipBtnView.h"
 
 namespace engine {
 class GameObject;
@@ -39,6 +40,8 @@ public:
     int mMaxHeroLVOfAdBtn = 0;
     engine::GameObject* mHeroModelOfAdBtn = nullptr;
     std::unique_ptr<Brisk::CountDown> mCountDown;
+    /// Only while tips are switched on.
+    std::unique_ptr<TipBtnView> mTipBtnView;
 
     ~MainWindow() override;
 

@@ -6,6 +6,7 @@
 #include "ui/AdHintWindow.h"
 #include "ui/BallsInfoView.h"
 #include "ui/BallsInfoWindow.h"
+#include "ui/CoinWindow.h"
 #include "ui/DeputyWindow.h"
 #include "ui/FlashTxtWindow.h"
 #include "ui/FlyRewardView.h"
@@ -19,9 +20,16 @@
 #include "ui/MsgTipWindow.h"
 #include "ui/NewFloorWindow.h"
 #include "ui/NewWorldWindow.h"
+#include "ui/NoAdWindow.h"
 #include "ui/OfflineWindow.h"
 #include "ui/RateWindow.h"
 #include "ui/SettingsWindow.h"
+#include "ui/ShopWindow.h"
+#include "ui/SpinWindow.h"
+#include "ui/TipGiftWindow.h"
+#include "ui/TipGoldItemWindow.h"
+#include "ui/TipGuideWindow.h"
+#include "ui/TipNewsWindow.h"
 #include "ui/UiWindowComponents.h"
 
 namespace Kiln {
@@ -48,6 +56,14 @@ void RegisterSmallWindowComponents() {
     ComponentRegistry::Register<HeroSelectWindow>("HeroSelectWindow");
     ComponentRegistry::Register<MissionWindow>("MissionWindow");
     ComponentRegistry::Register<AchievementWindow>("AchievementWindow");
+    ComponentRegistry::Register<SpinWindow>("SpinWindow");
+    ComponentRegistry::Register<CoinWindow>("CoinWindow");
+    ComponentRegistry::Register<NoAdWindow>("NoAdWindow");
+    ComponentRegistry::Register<ShopWindow>("ShopWindow");
+    ComponentRegistry::Register<TipGiftWindow>("TipGiftWindow");
+    ComponentRegistry::Register<TipGuideWindow>("TipGuideWindow");
+    ComponentRegistry::Register<TipNewsWindow>("TipNewsWindow");
+    ComponentRegistry::Register<TipGoldItemWindow>("TipGoldItemWindow");
 }
 
 void InstallSmallWindowSeams() {

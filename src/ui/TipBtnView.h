@@ -1,31 +1,36 @@
 #pragma once
 
-#include <functional>
+#include <memory>
+
+#include "framework/messages/BroadcastCallBack.h"
 
 namespace engine {
 class Button;
 class GameObject;
 class Image;
-struct TextureImage;
 }  // namespace engine
 
 namespace Kiln {
 
-/// What the tip button needs of a tip. The tips manager is switched off in this game, so no tip
-/// is ever made; the record keeps to the fields the button reads until that manager arrives.
-struct TipInfo {
-    int tipType = 0;      // 0 guide, 1 news, 2 gift
-    int tipGiftType = 0;  // of a gift: 1 gift window, 2 gold item window
-    const engine::TextureImage* TipSprite = nullptr;
-    std::function<void()> Recycle;  // gives the tip back to its manager
-};
+class TipInfo;
 
 /// The tip button of the main window: a child button "BtnInformation" with the tip's picture in
-/// "BtnInformation/Image"; a tap opens the tip's window, which then owns the tip.
+/// "BtnInformation/Image". It shows each tip the producers announce; a tap opens the tip's
+/// window, which then owns the tip.
 class TipBtnView {
 public:
-    explicit TipBtnView(engine::GameObject* root);
+    /// Template of the button in the windows' folder, placed under the main window.
+    static constexpr const char* kTemplate = "TipBtn";
 
+    /// The button on `mainWindow` while tips are switched on; none otherwise.
+    static std::unique_ptr<TipBtnView> CreateIfOn(engine::GameObject& mainWindow);
+
+    explicit TipBtnView(engine::GameObject* root);
+    ~TipBtnView();
+    TipBtnView(const TipBtnView&) = delete;
+    TipBtnView& operator=(const TipBtnView&) = delete;
+
+    /// Shows `tip`; a tip shown before is given back first.
     void Show(TipInfo* tip);
     void Close();
 
@@ -37,6 +42,7 @@ public:
 
 private:
     void OnClick();
+    void OnShowTip(const Brisk::BroadcastArgs& args);
 };
 
 }  // namespace Kiln

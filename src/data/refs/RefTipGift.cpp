@@ -7,6 +7,7 @@ void RefTipGift::LoadByLine(const RecordView& value, int loadLine) {
     Index = GetInt("Index");
     TipGiftType = GetEnum<Kiln::TipGiftType>("TipGiftType");
     IconStr = GetString("IconStr");
+    Desc = GetString("Desc");
 }
 
 std::string RefTipGift::Icon() const {

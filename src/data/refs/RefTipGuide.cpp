@@ -7,6 +7,7 @@ void RefTipGuide::LoadByLine(const RecordView& value, int loadLine) {
     Index = GetInt("Index");
     TipGuideType = GetEnum<Kiln::TipGuideType>("TipGuideType");
     IconStr = GetString("IconStr");
+    TitleIconStr = GetString("TitleIconStr");
     Desc = GetString("Desc");
     Time = GetFloat("Time");
 }

@@ -1,9 +1,10 @@
-// Pictures of the mission and achievement windows in a real window, for looking at them: set
-// KILN_WINDOW_SHOTS to a folder (and optionally KILN_WINDOW_SHOTS_SIZE=720x1280) and run under a
-// display, e.g.
+// Pictures of the tip, wheel, shop, coin and ad-free windows with every optional subsystem on, in a
+// real window: set KILN_WINDOW_SHOTS to a folder (optionally KILN_WINDOW_SHOTS_SIZE=720x1280) and
+// run under a display, e.g.
 //   KILN_WINDOW_SHOTS=/tmp/shots xvfb-run -s "-screen 0 1280x1280x24"
 //     build/debug/tests/ui_tests --gtest_filter='FeatureWindowShots*'
 // Skipped otherwise: it checks only that every picture is written.
+#include <filesystem>
 #include <functional>
 
 #include "data/FeatureStore.h"
@@ -11,8 +12,9 @@
 #include "engine/window/Desktop.h"
 #include "fixtures/ShotSuffix.h"
 #include "framework/messages/EventManager.h"
-#include "meta/AchievementMgr.h"
-#include "ui/AchievementWindow.h"
+#include "meta/TipMgr.h"
+#include "ui/MainWindow.h"
+#include "ui/SpinWindow.h"
 #include "ui/windows/SmallWindowsFixture.h"
 
 namespace Kiln::test {
@@ -21,10 +23,15 @@ namespace {
 struct Shot {
     const char* name;
     std::function<void()> open;
+    float seconds;       // run before the picture
     const char* window;  // closed after the picture
 };
 
-TEST(FeatureWindowShots, MissionAndAchievementWindows) {
+void TapTip() {
+    MainWindow::Instance()->mTipBtnView->btnTip->Press();
+}
+
+TEST(FeatureWindowShots, TipsWheelShopAndCounters) {
     const std::optional<test::ShotPlace> place = test::ShotPlaceFromEnv();
     if (!place) GTEST_SKIP() << "set KILN_WINDOW_SHOTS to a folder to take the pictures";
     const auto& [folder, width, height] = *place;
@@ -36,7 +43,7 @@ TEST(FeatureWindowShots, MissionAndAchievementWindows) {
     engine::Resources::SetProjectPrefix("Kiln");
     engine::Localization::Reset();
     engine::SettingsStore::Instance().Open(save);
-    Features::Store(*ParseFeatureList("mission,achievement"));
+    Features::Store(*ParseFeatureList("all"));
     Brisk::PlatformManager::Instance().Answer(true);
     auto desktop = engine::CreateDesktop({.window = {.width = width, .height = height, .vsync = false}});
     if (desktop->IsHeadless()) GTEST_SKIP() << "no display";
@@ -46,29 +53,39 @@ TEST(FeatureWindowShots, MissionAndAchievementWindows) {
         engine::UiSystem::Install(engine);
         desktop->renderer().SetUiDrawList(&engine::UiSystem::Instance().DrawList());
         auto* launch = engine::GameObject::Create("GameLaunch")->AddComponent<GameLaunch>();
-        const std::string suffix = test::ShotSuffix(width, height);
         for (double t = 0; t < 5 && !launch->mIsIninted(); t += GameHarness::kDt)
             engine.RunFrame(GameHarness::kDt);
         ASSERT_TRUE(launch->mIsIninted());
-        // Some progress to show: a summon and three merges (the merge mission can be collected),
-        // and the first achievement of the factory reached.
-        Brisk::EventManager::Broadcast(Brisk::LGEventAddHero(1, 1));
-        for (int i = 0; i < 3; ++i)
-            Brisk::EventManager::Broadcast(Brisk::LGEventMergeHero(1, 2, {}));
-        AchievementMgr::Instance()->AddAchievement(1, 0, 250);
+        DataMgr::Instance()->AddDiamond(500);
+        Brisk::PlatformManager::Instance().mScriptedVideoCode = 0;
+        const std::string suffix = test::ShotSuffix(width, height);
+        TipMgr& tips = *TipMgr::Instance();
         const Shot shots[] = {
-            {"MissionWindow", [] { Brisk::WindowMgr::Instance().OpenWindow("MissionWindow"); },
-             "MissionWindow"},
-            {"AchievementWindow", [] { Brisk::WindowMgr::Instance().OpenWindow("AchievementWindow"); },
-             nullptr},
-            {"AchievementWindow_Complete",
-             [] { AchievementWindow::Instance()->ShowComplete(FactoryType::A, 0.1f); }, "AchievementWindow"},
+            {"TipButton", [&] { tips.tipGift.RandomGift(); }, 0.7f, nullptr},
+            {"TipGiftWindow", [] { TapTip(); }, 0.7f, "TipGiftWindow"},
+            {"TipGoldItemWindow", [&] { tips.tipGift.RandomGold(), TapTip(); }, 0.7f, "TipGoldItemWindow"},
+            {"TipGuideWindow", [&] { tips.tipGuide.RandomGuide(), TapTip(); }, 0.7f, "TipGuideWindow"},
+            {"TipNewsWindow", [&] { tips.tipNews.RandomTip(), TapTip(); }, 0.7f, "TipNewsWindow"},
+            {"SpinWindow_MidSpin",
+             [] {
+                 Brisk::WindowMgr::Instance().OpenWindow("SpinWindow");
+                 SpinWindow::Instance()->btnSpin->Press();
+             },
+             1.5f, nullptr},
+            {"SpinWindow_Result", [] {}, 2.5f, "SpinWindow"},
+            {"ShopWindow", [] { Brisk::WindowMgr::Instance().OpenWindow("ShopWindow"); }, 0.7f, nullptr},
+            {"CoinWindow_Flights",
+             [] {
+                 Brisk::EventManager::Broadcast(
+                     Brisk::LGCoinFly(CurrencyType::Diamond, glm::vec3(0.f), 5000));
+             },
+             0.3f, "ShopWindow"},
+            {"NoAdWindow", [] { Brisk::WindowMgr::Instance().OpenWindow("NoAdWindow"); }, 0.7f, "NoAdWindow"},
         };
         for (const Shot& shot : shots) {
             shot.open();
-            engine.RunFrames(40, GameHarness::kDt);
-            EXPECT_TRUE(desktop->WriteScreenshot((folder / (std::string(shot.name) + suffix)).string()))
-                << shot.name;
+            engine.RunFor(shot.seconds, GameHarness::kDt);
+            EXPECT_TRUE(desktop->WriteScreenshot((folder / (shot.name + suffix)).string())) << shot.name;
             if (shot.window) Brisk::WindowMgr::Instance().CloseWindow(shot.window);
             engine.RunFrames(40, GameHarness::kDt);
         }
