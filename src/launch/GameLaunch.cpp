@@ -32,6 +32,7 @@
 #include "engine/scene/GameObject.h"
 #include "platform/PlatformComponents.h"
 #include "ui/FeaturePanel.h"
+#include "ui/FlyWrapperWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/UiWindowComponents.h"
 #include "ui/WindowMgr.h"
@@ -150,6 +151,9 @@ void GameLaunch::OnInitLogic() {
     static EconomyOfflineIncome offlineIncome;
     IOfflineIncome::SetInstance(&offlineIncome);
     Brisk::WindowMgr::Instance().OpenWindow("MainWindow");
+    // The flying reward's host opened first; it crosses over the main window's panels and
+    // under every window opened after it.
+    if (FlyWrapperWindow* fly = FlyWrapperWindow::Instance()) fly->transform().SetAsLastSibling();
     auto* view = gameObject().GetComponent<GameViewMgr>();
     if (!view) view = gameObject().AddComponent<GameViewMgr>();
     view->Init();
