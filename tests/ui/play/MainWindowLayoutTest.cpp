@@ -66,6 +66,19 @@ TEST_F(MainWindowLayoutTest, TheShownUpgradeButtonsSitCentredEvenlySpacedInBothO
     }
 }
 
+TEST_F(MainWindowLayoutTest, TheBallsInfoButtonSitsBesideTheUnlockBarOnTheScreen) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        Resize(width, height);
+        ASSERT_TRUE(Shown(Bottom().btnBallsInfo));
+        const engine::UiRect info = ScreenRectOf(Bottom().btnBallsInfo);
+        EXPECT_FALSE(info.Overlaps(ScreenRectOf(Bottom().mBtnUnlock)));
+        EXPECT_GE(info.min.x, 0.f);
+        for (const engine::UiRect& button : ShownRow())
+            EXPECT_FALSE(info.Overlaps(button));
+    }
+}
+
 }  // namespace
 }  // namespace Kiln::test
 
