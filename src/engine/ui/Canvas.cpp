@@ -76,7 +76,7 @@ Vec2 Canvas::WorldToScreenPoint(const Vec3& world) const {
     return UsesCamera() ? Vec2(worldCamera->WorldToScreenPoint(world)) : Vec2(world);
 }
 
-void Canvas::PlaceOnPlane() {
+float Canvas::PlaceOnPlane() {
     const float w = static_cast<float>(Screen::width());
     const float h = static_cast<float>(Screen::height());
     Transform& t = transform();
@@ -95,7 +95,11 @@ void Canvas::PlaceOnPlane() {
     }
     Vec3 parentScale(1.f);
     if (Transform* parent = t.parent()) parentScale = parent->lossyScale();
-    t.SetLocalScale(Vec3(worldPerPixel * scaleFactor()) / parentScale);
+    // A root canvas is its own root: its scaler alone decides, without the walk up scaleFactor makes.
+    const CanvasScaler* scaler = gameObject().GetComponent<CanvasScaler>();
+    const float scale = scaler ? scaler->ScaleFor(Screen::width(), Screen::height()) : 1.f;
+    t.SetLocalScale(Vec3(worldPerPixel * scale) / parentScale);
+    return scale;
 }
 
 }  // namespace engine
