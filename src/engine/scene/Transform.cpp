@@ -144,6 +144,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
                            parentScale.z != 0.f ? worldScale.z / parentScale.z : worldScale.z);
         MarkDirty();
     }
+    gameObject().CacheActiveInHierarchy();
     gameObject().RefreshHierarchyLive(true);
     return true;
 }
