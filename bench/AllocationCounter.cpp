@@ -4,21 +4,10 @@
 #include <cstdlib>
 #include <new>
 
-#include <LinearMath/btAlignedAllocator.h>
+#include "engine/physics/BulletHeap.h"
 
 namespace {
 std::atomic<std::size_t> gAllocations{0};
-std::atomic<std::size_t> gBulletAllocations{0};
-
-void* CountedBulletAlloc(std::size_t size) {
-    gBulletAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size);
-}
-void BulletFree(void* p) {
-    std::free(p);
-}
-// Before main: Bullet allocates nothing until a world is made.
-const bool gBulletCounting = (btAlignedAllocSetCustom(&CountedBulletAlloc, &BulletFree), true);
 
 void* CountedAlloc(std::size_t size) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
@@ -32,7 +21,7 @@ std::size_t AllocationCount() {
     return gAllocations.load(std::memory_order_relaxed);
 }
 std::size_t BulletAllocationCount() {
-    return gBulletAllocations.load(std::memory_order_relaxed);
+    return engine::BulletHeap::HeapAllocations();
 }
 }  // namespace kiln_bench
 

@@ -3,7 +3,7 @@
 // for unlimited heroes). The balls start spread evenly over the stairs path and run a while
 // (second argument, seconds, the same at every size) so they are found in every part of the lap,
 // the drop included. Counters: heap allocations per frame (ours through operator new, Bullet's
-// through its own allocator) and the balls in each part of the lap when timing ended.
+// as the engine's Bullet heap counts them) and the balls in each part of the lap when timing ended.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

@@ -86,7 +86,8 @@ void TzButton::Update() {
         mSubmitFlash -= engine::Time::UnscaledDeltaTime();
         if (mSubmitFlash <= 0.f) EvaluateAndTransition();
     }
-    if (Usable()) CheckLongPress();
+    // Only a press can turn long: the interactable check walks up the tree.
+    if ((my_isStartPress || my_longPressTrigger) && Usable()) CheckLongPress();
 }
 
 void TzButton::CheckLongPress() {

@@ -11,6 +11,7 @@
 #include <ctime>
 #include <set>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/io/SaveFileProbe.h"
@@ -312,14 +313,38 @@ void BindValue(sqlite3_stmt* s, const SettingsStore::Value& value) {
 }  // namespace
 
 struct SettingsStore::Impl {
+    void MarkDirty(const std::string& key);
+    void ClearDirty();
+
     std::unique_ptr<Connection> connection;
     // Keys set or deleted since the last successful flush; a key missing from the entries is a delete.
     std::set<std::string, std::less<>> dirty;
+    // Nodes of flushed keys kept for the next ones: a game that sets the same few keys every
+    // second marks them dirty again without allocating.
+    std::vector<std::set<std::string, std::less<>>::node_type> spareNodes;
     bool clearPending = false;
     bool loggedNoFile = false;
 
     bool WriteChanges(const Entries& entries);
 };
+
+void SettingsStore::Impl::MarkDirty(const std::string& key) {
+    if (dirty.contains(key)) return;
+    if (spareNodes.empty()) {
+        dirty.insert(key);
+        return;
+    }
+    auto node = std::move(spareNodes.back());
+    spareNodes.pop_back();
+    node.value() = key;  // reuses the node's string buffer when it is large enough
+    dirty.insert(std::move(node));
+}
+
+void SettingsStore::Impl::ClearDirty() {
+    spareNodes.reserve(spareNodes.size() + dirty.size());
+    while (!dirty.empty())
+        spareNodes.push_back(dirty.extract(dirty.begin()));
+}
 
 bool SettingsStore::Impl::WriteChanges(const Entries& entries) {
     Connection& c = *connection;
@@ -451,7 +476,7 @@ bool SettingsStore::IsOpen() const {
 }
 
 void SettingsStore::MarkDirty(const std::string& key) {
-    mImpl->dirty.insert(key);
+    mImpl->MarkDirty(key);
 }
 
 void SettingsStore::SetInt(const std::string& key, std::int32_t value) {
@@ -519,7 +544,7 @@ bool SettingsStore::Flush() {
         Log::Error("SettingsStore: flush to " + Quoted(mFile) + " failed: " + error);
         return false;
     }
-    mImpl->dirty.clear();
+    mImpl->ClearDirty();
     mImpl->clearPending = false;
     return true;
 }

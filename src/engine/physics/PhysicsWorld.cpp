@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 
+#include "engine/physics/BulletHeap.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/CrowdSet.h"
@@ -125,7 +126,10 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 btDiscreteDynamicsWorld& PhysicsWorld::Bullet() {
-    if (!mBullet) mBullet = std::make_unique<BulletWorld>();
+    if (!mBullet) {
+        BulletHeap::Install();
+        mBullet = std::make_unique<BulletWorld>();
+    }
     return mBullet->world;
 }
 

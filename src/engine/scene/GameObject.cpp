@@ -19,16 +19,17 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return scene->CreateObject(std::move(name), parent);
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* go = this; go;
-         go = go->mTransform->parent() ? &go->mTransform->parent()->gameObject() : nullptr)
-        if (!go->mActiveSelf) return false;
-    return true;
+void GameObject::CacheActiveInHierarchy() {
+    const Transform* parent = mTransform->parent();
+    mActiveInHierarchy = mActiveSelf && (!parent || parent->gameObject().mActiveInHierarchy);
+    for (Transform* child : mTransform->children())
+        child->gameObject().CacheActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (active == mActiveSelf || mDestroyed) return;
     mActiveSelf = active;
+    CacheActiveInHierarchy();
     RefreshHierarchyLive(true);
 }
 

@@ -44,7 +44,7 @@ public:
     Scene& scene() const { return *mScene; }
 
     bool activeSelf() const { return mActiveSelf; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return mActiveInHierarchy; }
     void SetActive(bool active);
     bool CompareTag(std::string_view t) const { return tag == t; }
     bool IsDestroyed() const { return mDestroyed; }
@@ -102,6 +102,9 @@ private:
     Component* Attach(std::unique_ptr<Component> component);
     /// Re-evaluates the live state of every component below this object.
     void RefreshHierarchyLive(bool stopRoutinesWhenInactive);
+    /// Recomputes activeInHierarchy for this object and all below it; runs before any hook, so
+    /// each hook sees the new state everywhere.
+    void CacheActiveInHierarchy();
     void DestroyHooks();
     /// Visits this object and its descendants depth-first until `visit` returns false.
     template <class F>
@@ -117,6 +120,7 @@ private:
     Transform* mTransform = nullptr;
     std::vector<std::unique_ptr<Component>> mComponents;
     bool mActiveSelf = true;
+    bool mActiveInHierarchy = true;  // kept by CacheActiveInHierarchy: read for every ball each step
     bool mDestroyed = false;
     std::size_t mSceneIndex = 0;
 };

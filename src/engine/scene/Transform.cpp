@@ -22,6 +22,7 @@ void Transform::UpdateWorld() const {
                        glm::scale(Mat4(1.f), mLocalScale);
     mWorld = mParent ? mParent->localToWorldMatrix() * local : local;
     mWorldRotation = mParent ? mParent->rotation() * mLocalRotation : mLocalRotation;
+    mWorldScale = mParent ? mParent->lossyScale() * mLocalScale : mLocalScale;
     mWorldDirty = false;
     mInverseDirty = true;
 }
@@ -59,8 +60,10 @@ void Transform::SetRotation(const Quat& world) {
     MarkDirty();
 }
 
+// Kept with the world pose: colliders and the UI read it every step, deep in the tree.
 Vec3 Transform::lossyScale() const {
-    return mParent ? mParent->lossyScale() * mLocalScale : mLocalScale;
+    if (mWorldDirty) UpdateWorld();
+    return mWorldScale;
 }
 
 Vec3 Transform::TransformPoint(const Vec3& local) const {
@@ -141,6 +144,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
                            parentScale.z != 0.f ? worldScale.z / parentScale.z : worldScale.z);
         MarkDirty();
     }
+    gameObject().CacheActiveInHierarchy();
     gameObject().RefreshHierarchyLive(true);
     return true;
 }

@@ -100,6 +100,7 @@ private:
     mutable Mat4 mWorld{1.f};
     mutable Mat4 mWorldInverse{1.f};
     mutable Quat mWorldRotation{1.f, 0.f, 0.f, 0.f};
+    mutable Vec3 mWorldScale{1.f};  // lossy: the product of the local scales up the chain
     mutable bool mWorldDirty = true;
     mutable bool mInverseDirty = true;
 };

@@ -68,6 +68,14 @@ bool Canvas::UsesCamera() const {
     return renderMode == RenderMode::ScreenSpaceCamera && worldCamera && worldCamera->isActiveAndEnabled();
 }
 
+namespace {
+// The plane rarely moves, and writing an unchanged pose would still mark the whole UI tree dirty.
+void SetPose(Transform& t, const Vec3& position, const Quat& rotation) {
+    if (t.position() != position) t.SetPosition(position);
+    if (t.rotation() != rotation) t.SetRotation(rotation);
+}
+}  // namespace
+
 Vec3 Canvas::ScreenToWorldPoint(Vec2 pixel) const {
     return UsesCamera() ? worldCamera->ScreenToWorldPoint(Vec3(pixel, planeDistance)) : Vec3(pixel, 0.f);
 }
@@ -76,7 +84,7 @@ Vec2 Canvas::WorldToScreenPoint(const Vec3& world) const {
     return UsesCamera() ? Vec2(worldCamera->WorldToScreenPoint(world)) : Vec2(world);
 }
 
-void Canvas::PlaceOnPlane() {
+float Canvas::PlaceOnPlane() {
     const float w = static_cast<float>(Screen::width());
     const float h = static_cast<float>(Screen::height());
     Transform& t = transform();
@@ -87,15 +95,18 @@ void Canvas::PlaceOnPlane() {
             cam.orthographic ? 2.f * cam.orthographicSize
                              : 2.f * planeDistance * std::tan(glm::radians(cam.fieldOfView) * 0.5f);
         worldPerPixel = visibleHeight / h;
-        t.SetPosition(ScreenToWorldPoint({w * 0.5f, h * 0.5f}));
-        t.SetRotation(cam.transform().rotation());
+        SetPose(t, ScreenToWorldPoint({w * 0.5f, h * 0.5f}), cam.transform().rotation());
     } else {
-        t.SetPosition({w * 0.5f, h * 0.5f, 0.f});
-        t.SetRotation(Quat(1.f, 0.f, 0.f, 0.f));
+        SetPose(t, {w * 0.5f, h * 0.5f, 0.f}, Quat(1.f, 0.f, 0.f, 0.f));
     }
     Vec3 parentScale(1.f);
     if (Transform* parent = t.parent()) parentScale = parent->lossyScale();
-    t.SetLocalScale(Vec3(worldPerPixel * scaleFactor()) / parentScale);
+    // A root canvas is its own root: its scaler alone decides, without the walk up scaleFactor makes.
+    const CanvasScaler* scaler = gameObject().GetComponent<CanvasScaler>();
+    const float scale = scaler ? scaler->ScaleFor(Screen::width(), Screen::height()) : 1.f;
+    const Vec3 localScale = Vec3(worldPerPixel * scale) / parentScale;
+    if (t.localScale() != localScale) t.SetLocalScale(localScale);
+    return scale;
 }
 
 }  // namespace engine

@@ -50,8 +50,9 @@ public:
 
 private:
     friend class UiSystem;
-    /// Puts a root canvas's object on its plane (position, facing and scale).
-    void PlaceOnPlane();
+    /// Puts a root canvas's object on its plane (position, facing and scale), at the scale factor
+    /// its own scaler gives; returns that factor.
+    float PlaceOnPlane();
 
     std::uint64_t mSequence = 0;
 };

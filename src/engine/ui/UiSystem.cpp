@@ -32,7 +32,7 @@ void UiSystem::Install(Engine& engine, bool drawn) {
     if (drawn)
         engine.AddStageHook(FrameStage::Render, [] { Instance().BuildDrawList(); });
     else
-        engine.AddStageHook(FrameStage::Render, [] { Instance().Layout(); });
+        engine.AddStageHook(FrameStage::Render, [] { Instance().PlaceAll(); });
 }
 
 void UiSystem::AddCanvas(Canvas* canvas) {
@@ -51,22 +51,44 @@ std::uint32_t UiSystem::AddBatch(const Canvas& canvas) {
     return static_cast<std::uint32_t>(mBatches.size() - 1);
 }
 
-void UiSystem::Layout() {
-    mElements.clear();
-    mBatches.clear();
+template <class WalkRoot>
+void UiSystem::PlaceRoots(WalkRoot&& walk) {
     const Vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     for (Canvas* canvas : mCanvases) {
         if (!canvas->isRootCanvas()) continue;  // walked from its root
-        canvas->PlaceOnPlane();
-        const float scale = canvas->scaleFactor();
+        const float scale = canvas->PlaceOnPlane();
         RectTransform& rect = canvas->rectTransform();
         rect.PlaceAsRoot(screen / scale, screen * 0.5f, scale);
-        WalkState state;
-        state.batch = AddBatch(*canvas);
-        Walk(rect, canvas, state);
+        walk(*canvas, rect);
     }
+}
+
+void UiSystem::Layout() {
+    mElements.clear();
+    mBatches.clear();
+    PlaceRoots([this](Canvas& canvas, RectTransform& rect) {
+        WalkState state;
+        state.batch = AddBatch(canvas);
+        Walk(rect, &canvas, state);
+    });
     SortByBatch();
     mValid = true;
+}
+
+void UiSystem::PlaceAll() {
+    PlaceRoots([](Canvas&, RectTransform& rect) { PlaceChildren(rect); });
+    mValid = false;  // the element list was not rebuilt
+}
+
+// Layout's walk with only the placing: the same children in the same order.
+void UiSystem::PlaceChildren(RectTransform& rect) {
+    for (Transform* child : rect.transform().children()) {
+        if (!child->gameObject().activeSelf()) continue;
+        auto* childRect = static_cast<RectTransform*>(child->uiRect);
+        if (!childRect) continue;
+        childRect->Place(rect.mRect, rect.mScreenOrigin, rect.mScreenScale);
+        PlaceChildren(*childRect);
+    }
 }
 
 void UiSystem::Walk(RectTransform& rect, const Canvas* root, WalkState state) {

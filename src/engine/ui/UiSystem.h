@@ -42,12 +42,15 @@ public:
 
     /// Registers the UI component types for templates and hooks the frame: input and pointer
     /// events at the event stage, layout and draw-list build at the render stage. A run that
-    /// draws nothing (`drawn` false) only lays out there: the rectangles the game reads stay
-    /// current and no draw list is built.
+    /// draws nothing (`drawn` false) only places the elements there (PlaceAll): the positions and
+    /// rectangles the game reads stay current, and neither element list nor draw list is built.
     static void Install(Engine& engine, bool drawn = true);
 
     /// Recomputes every rectangle (and the canvases' places on their camera planes).
     void Layout();
+    /// What Layout computes for every element (local position, rectangle, screen mapping) without
+    /// the element list of drawing and hit testing; the next hit test lays out in full.
+    void PlaceAll();
     /// Layout, then the draw list of this frame.
     const UiDrawList& BuildDrawList();
     const UiDrawList& DrawList() const { return mDrawList; }
@@ -78,8 +81,12 @@ private:
         std::uint64_t sequence;
         auto operator<=>(const BatchKey&) const = default;
     };
+    /// Places the root rectangle of every root canvas and hands each to `walk`.
+    template <class WalkRoot>
+    void PlaceRoots(WalkRoot&& walk);
     void Walk(RectTransform& rect, const Canvas* root, WalkState state);
     void AddModel(Transform& model, RectTransform& holder, const Canvas* root, const WalkState& state);
+    static void PlaceChildren(RectTransform& rect);
     std::uint32_t AddBatch(const Canvas& canvas);
     void SortByBatch();
     void PopulateAll();

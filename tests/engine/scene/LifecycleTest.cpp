@@ -215,3 +215,49 @@ TEST_F(LifecycleTest, ObjectDestroyedAtTheEndOfAFrameIsNotVisitedAgain) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Records, from its OnDisable and OnEnable, whether a grandchild counts as active.
+class HierarchyWatcher : public Component {
+public:
+    const GameObject* watched = nullptr;
+    std::vector<bool>* seen = nullptr;
+    void OnEnable() override { Record(); }
+    void OnDisable() override { Record(); }
+
+private:
+    void Record() {
+        if (seen) seen->push_back(watched->activeInHierarchy());
+    }
+};
+
+// Switching an object, or moving it under an inactive parent and back, changes what its whole
+// subtree reports, and the hooks that run on the way already see the new state below them.
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsSwitchesAndMovesBeforeHooksRun) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* off = GameObject::Create("off");
+    off->SetActive(false);
+    GameObject* child = GameObject::Create("child", &root->transform());
+    GameObject* leaf = GameObject::Create("leaf", &child->transform());
+    std::vector<bool> seen;
+    auto* watcher = child->AddComponent<HierarchyWatcher>();
+    watcher->watched = leaf;
+    watcher->seen = &seen;
+
+    root->SetActive(false);
+    EXPECT_FALSE(leaf->activeInHierarchy());
+    root->SetActive(true);
+    EXPECT_TRUE(leaf->activeInHierarchy());
+    child->transform().SetParent(&off->transform());
+    EXPECT_FALSE(leaf->activeInHierarchy());
+    EXPECT_TRUE(leaf->activeSelf());
+    child->transform().SetParent(nullptr);
+    EXPECT_TRUE(leaf->activeInHierarchy());
+    EXPECT_EQ(seen, (std::vector<bool>{false, true, false, true}));
+    watcher->seen = nullptr;  // the scene outlives this test's locals
+}
+
+}  // namespace
+}  // namespace engine
