@@ -51,6 +51,12 @@ std::optional<BoardScreenArea> MainWindow::FreeRoomForBoard() {
     const MainRightView* right = window->mMainRightView;
     const engine::RectTransform* chip = right ? RectOf(right->btnDeputy) : nullptr;
     if (chip && RectOf(right)) area.avoid = PlacedOnScreen(*chip, *RectOf(right));
+    // The balls-info button sits under the chip: the board keeps clear of both.
+    const engine::RectTransform* info = RectOf(window->_mMainBottomView->btnBallsInfo);
+    if (chip && info && RectOf(right)) {
+        const engine::UiRect below = PlacedOnScreen(*info, *RectOf(right));
+        area.avoid = {glm::min(area.avoid.min, below.min), glm::max(area.avoid.max, below.max)};
+    }
     return area;
 }
 

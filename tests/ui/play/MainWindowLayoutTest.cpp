@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/CommonBtn.h"
 #include "ui/MainBottomView.h"
+#include "ui/MainRightView.h"
 #include "ui/play/PlayFixture.h"
 
 namespace Kiln::test {
@@ -66,14 +67,27 @@ TEST_F(MainWindowLayoutTest, TheShownUpgradeButtonsSitCentredEvenlySpacedInBothO
     }
 }
 
-TEST_F(MainWindowLayoutTest, TheBallsInfoButtonSitsBesideTheUnlockBarOnTheScreen) {
+TEST_F(MainWindowLayoutTest, TheBallsInfoButtonCoversNoOtherControlAndStaysOnTheScreen) {
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
         Resize(width, height);
         ASSERT_TRUE(Shown(Bottom().btnBallsInfo));
         const engine::UiRect info = ScreenRectOf(Bottom().btnBallsInfo);
-        EXPECT_FALSE(info.Overlaps(ScreenRectOf(Bottom().mBtnUnlock)));
         EXPECT_GE(info.min.x, 0.f);
+        EXPECT_GE(info.min.y, 0.f);
+        EXPECT_LE(info.max.x, static_cast<float>(width));
+        EXPECT_LE(info.max.y, static_cast<float>(height));
+        // The unlock bar, the factory arrows and the ball chip, shown or not: each has its place.
+        for (const engine::Component* other :
+             {static_cast<const engine::Component*>(Bottom().mBtnUnlock),
+              static_cast<const engine::Component*>(Bottom().btnPre),
+              static_cast<const engine::Component*>(Bottom().btnNext),
+              static_cast<const engine::Component*>(window->mMainRightView->btnDeputy)}) {
+            other->gameObject().SetActive(true);
+            Frames(1);
+            EXPECT_FALSE(ScreenRectOf(Bottom().btnBallsInfo).Overlaps(ScreenRectOf(other)))
+                << other->gameObject().name;
+        }
         for (const engine::UiRect& button : ShownRow())
             EXPECT_FALSE(info.Overlaps(button));
     }
