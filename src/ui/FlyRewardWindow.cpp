@@ -61,10 +61,11 @@ void FlyRewardWindow::InitCtrl() {
 }
 
 void FlyRewardWindow::OpenWindow(FlyRewardType type) {
-    // The turning hero model is not built yet: every kind shows its icon.
-    if (mContainerOfHeroModel) mContainerOfHeroModel->gameObject().SetActive(false);
-    Show(imgIcon, true);
     curRewardType = type;
+    // The add-hero offer shows the ball it gives; the other kinds (and a missing model) the icon.
+    const bool model = type == FlyRewardType::AddHero && ShowHeroModel();
+    if (!model) HideHeroModel();
+    Show(imgIcon, !model);
     Show(txtReward, type == FlyRewardType::Coin);
     Show(txtDesc, type != FlyRewardType::Coin);
     if (type == FlyRewardType::Coin) {
@@ -76,6 +77,17 @@ void FlyRewardWindow::OpenWindow(FlyRewardType type) {
     if (imgIcon) imgIcon->color = IconOf(type);
     if (btnSumit) btnSumit->SetInteractable(true);
     Brisk::WindowMgr::Instance().OpenWindow<FlyRewardWindow>();
+}
+
+bool FlyRewardWindow::ShowHeroModel() {
+    if (!mContainerOfHeroModel || FactoryMgr::Instance().CurMaxHeroLevel() <= 0) return false;
+    mContainerOfHeroModel->gameObject().SetActive(true);
+    return mHeroModel.Show(*mContainerOfHeroModel, FactoryMgr::Instance().CurMaxHeroShowPrefab()) != nullptr;
+}
+
+void FlyRewardWindow::HideHeroModel() {
+    mHeroModel.Clear();
+    if (mContainerOfHeroModel) mContainerOfHeroModel->gameObject().SetActive(false);
 }
 
 void FlyRewardWindow::FillTexts(FlyRewardType type) {
@@ -128,6 +140,11 @@ void FlyRewardWindow::OnPreOpen() {
 
 void FlyRewardWindow::OnOpen() {
     if (bg) engine::DOScale(*bg, 1.f, kPopTime);
+}
+
+void FlyRewardWindow::OnClose() {
+    HideHeroModel();
+    Brisk::BaseWindowWrapper<FlyRewardWindow>::OnClose();
 }
 
 void FlyRewardWindow::InitMsg() {

@@ -6,6 +6,7 @@
 
 #include "economy/MetaSeams.h"
 #include "ui/BaseWindowWrapper.h"
+#include "ui/UiHeroModel.h"
 #include "ui/UiHooks.h"
 
 namespace engine {
@@ -48,6 +49,7 @@ public:
     void ClearMsg() override;
     void OnPreOpen() override;
     void OnOpen() override;
+    void OnClose() override;
 
     void OnCloseClick();
     void OnAdClick();
@@ -57,8 +59,12 @@ private:
     void FillTexts(FlyRewardType type);
     glm::vec4 IconOf(FlyRewardType type) const;
     void GrantReward();
+    /// The highest hero turning where the icon would be; false when there is none to show.
+    bool ShowHeroModel();
+    void HideHeroModel();
 
     UiHooks mHooks;
+    UiHeroModel mHeroModel;
 };
 
 }  // namespace Kiln

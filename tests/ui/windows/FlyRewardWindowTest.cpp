@@ -83,7 +83,7 @@ TEST_F(FlyRewardWindowTest, EachKindShowsItsTextsInBothLanguages) {
         EXPECT_EQ(window.txtTitle->text(), c.title);
         EXPECT_EQ(Shown(window.txtDesc), !c.desc.empty());
         EXPECT_EQ(Shown(window.txtReward), c.desc.empty());
-        EXPECT_TRUE(Shown(window.imgIcon));
+        EXPECT_EQ(Shown(window.imgIcon), c.type != T::AddHero) << "the add-hero offer shows its ball";
         if (c.desc.empty()) {
             EXPECT_EQ(window.txtReward->text(), Brisk::Util::ShortStr(window.reward, false));
         } else {
@@ -184,6 +184,31 @@ TEST_F(FlyRewardWindowTest, AHeroThatNoLongerFitsWhenTheVideoEndsIsNotAdded) {
     EXPECT_EQ(Factory().mHeroNum(), heroes);
     EXPECT_EQ(Tips("Check Failed!"), 1);
     EXPECT_FALSE(IsOpen("FlyRewardWindow"));
+}
+
+// The add-hero offer shows the highest ball turning in place of its icon; the next kind opened,
+// and closing, give the model back.
+TEST_F(FlyRewardWindowTest, TheAddHeroOfferShowsTheHighestBallInsteadOfTheIcon) {
+    FlyRewardWindow& window = Open(T::AddHero);
+    ASSERT_NE(window.mContainerOfHeroModel, nullptr);
+    EXPECT_TRUE(window.mContainerOfHeroModel->gameObject().activeInHierarchy());
+    EXPECT_FALSE(window.imgIcon->gameObject().activeSelf());
+    auto modelUnder = [&] {
+        for (engine::Transform* holder : window.mContainerOfHeroModel->children())
+            for (engine::Transform* model : holder->children())
+                if (model->gameObject().activeSelf()) return &model->gameObject();
+        return static_cast<engine::GameObject*>(nullptr);
+    };
+    engine::GameObject* model = modelUnder();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->layer, 5) << "drawn by the UI camera, over the panel";
+
+    Open(T::Boost);
+    EXPECT_TRUE(window.imgIcon->gameObject().activeSelf());
+    EXPECT_FALSE(window.mContainerOfHeroModel->gameObject().activeSelf());
+    Open(T::AddHero);
+    CloseAndSettle();
+    EXPECT_EQ(modelUnder(), nullptr) << "the model went back to the pool";
 }
 
 TEST_F(FlyRewardWindowTest, ThePanelPopsIn) {
