@@ -28,8 +28,10 @@ protected:
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 720;
 
-    void SetUp() override {
-        engine::Screen::SetSize(kWidth, kHeight);
+    void SetUp() override { SetUpAt(kWidth, kHeight); }
+    /// Boots the game on a screen of the given size (the default one is 1280 x 720).
+    void SetUpAt(int width, int height) {
+        engine::Screen::SetSize(width, height);
         engine::Input::Reset();
         engine::EventSystem::Instance().Reset();
         game.Launch();
