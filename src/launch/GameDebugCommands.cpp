@@ -4,7 +4,9 @@
 #include "economy/CoinMgr.h"
 #include "economy/FactoryDataMgr.h"
 #include "economy/FactoryInfo.h"
+#include "economy/UpgradeMgr.h"
 #include "launch/GameLaunch.h"
+#include "launch/UpgradeEntries.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/WindowMgr.h"
 #include "world/Factory.h"
@@ -59,7 +61,8 @@ void FillWholeBoard(GameViewMgr* view) {
 
 void GameLaunch::RegisterDebugCommands() {
     Brisk::DebugMgr& debug = *Brisk::DebugMgr::Instance();
-    debug.AddDebugMenu("升级size-Z", KeyCode::Z, [] { OrTip(UpLayoutFree(*CurrentFactory()), "升级size失败"); });
+    debug.AddDebugMenu("升级size-Z", KeyCode::Z,
+                       [] { OrTip(UpLayoutFree(*CurrentFactory()), "升级size失败"); });
     debug.AddDebugMenu("召唤-X", KeyCode::X, [] { OrTip(SummonFree(*CurrentFactory()), "召唤失败"); });
     debug.AddDebugMenu("合成-C", KeyCode::C, [] {
         FactoryInfo& fac = *CurrentFactory();
@@ -83,6 +86,7 @@ void GameLaunch::RegisterDebugCommands() {
     debug.AddDebugMenu("金钱归零", [] { CoinMgr::Instance()->mCoinBean()->ForceSetCoin(0.0); });
     debug.AddDebugMenu("离线窗口", [] { Brisk::WindowMgr::Instance().OpenWindow("OfflineWindow"); });
     debug.AddDebugMenu("插屏窗口", [] { Brisk::WindowMgr::Instance().OpenWindow("AdHintWindow"); });
+    if (UpgradeMgr::HasInstance()) AddUpgradeDebugCommands(debug);
     // Nothing to add to the permanent debug texts yet.
     debug.DebugForever([] { return std::string(); });
 }

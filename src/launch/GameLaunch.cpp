@@ -13,6 +13,7 @@
 #include "data/refs/RefFactory.h"
 #include "data/refs/RefHero.h"
 #include "data/refs/RefLayout.h"
+#include "data/refs/RefUpgrade.h"
 #include "economy/CoinMgr.h"
 #include "economy/EconomyOfflineIncome.h"
 #include "economy/EconomyTuning.h"
@@ -20,6 +21,7 @@
 #include "economy/FactoryMgr.h"
 #include "economy/OfflineMgr.h"
 #include "economy/PlayTimeMgr.h"
+#include "economy/UpgradeMgr.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/render/Light.h"
@@ -83,6 +85,8 @@ void GameLaunch::ReleaseManagers() {
     FactoryDataMgr::DestroyInstance();
     PlayTimeMgr::DestroyInstance();
     CoinMgr::DestroyInstance();
+    UpgradeMgr::DestroyInstance();
+    RefUpgrade::ClearCache();
     OfflineMgr::DestroyInstance();
     FlashTxtMgr::DestroyInstance();
     AdTriggerMgr::DestroyInstance();

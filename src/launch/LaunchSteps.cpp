@@ -13,6 +13,7 @@
 #include "economy/CoinMgr.h"
 #include "economy/OfflineMgr.h"
 #include "economy/PlayTimeMgr.h"
+#include "economy/UpgradeMgr.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/io/SettingsStore.h"
@@ -21,6 +22,7 @@
 #include "framework/messages/Simulation.h"
 #include "framework/pool/ObjectPool.h"
 #include "launch/Launch.h"
+#include "launch/UpgradeEntries.h"
 #include "meta/AdTriggerMgr.h"
 #include "meta/FlyMgr.h"
 #include "meta/NoAdMgr.h"
@@ -128,7 +130,10 @@ void LaunchBase::InitLogic() {
     DataMgr::Instance()->Init();
     InstallSmallWindowSeams();
     CreateManager<NoAdMgr>("NoAdMgr");
-    if (mEnableUpgrade) SkipManager("UpgradeMgr");
+    if (mEnableUpgrade) {
+        CreateManager<Kiln::UpgradeMgr>("UpgradeMgr");
+        Kiln::AddUpgradePanelEntries();
+    }
     if (mEnableTip) SkipManager("TipMgr");
     if (mEnableMission) SkipManager("MissionMgr");
     if (mEnableAchievement) SkipManager("AchievementMgr");

@@ -14,8 +14,10 @@
 #include "ui/NewWorldWindow.h"
 #include "ui/OfflineWindow.h"
 #include "ui/RateWindow.h"
+#include "ui/ResetFloorWindow.h"
 #include "ui/SettingsWindow.h"
 #include "ui/UiWindowComponents.h"
+#include "ui/UpgradeWindow.h"
 
 namespace Kiln {
 
@@ -34,6 +36,8 @@ void RegisterSmallWindowComponents() {
     ComponentRegistry::Register<FlyRewardWindow>("FlyRewardWindow");
     ComponentRegistry::Register<FlashTxtWindow>("FlashTxtWindow");
     ComponentRegistry::Register<DeputyWindow>("DeputyWindow");
+    ComponentRegistry::Register<UpgradeWindow>("UpgradeWindow");
+    ComponentRegistry::Register<ResetFloorWindow>("ResetFloorWindow");
 }
 
 void InstallSmallWindowSeams() {
