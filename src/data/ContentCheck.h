@@ -27,4 +27,10 @@ using TemplateLookup =
 /// problem as "table <name>, line <n>, column <c>: <reason>".
 std::string CheckLiveContent(const LiveTables& tables, const TemplateLookup& templates);
 
+/// The upgrade table as the research items read it: Index at least 1 and unique (the parser's error), a known
+/// UpgradeType and ProfitType, Max at least 1, GrindRate a number above 0, BaseCost not negative, a Desc with
+/// "{0}", common rows bound to a factory 1 .. `factories` and epic rows to every factory (0).
+/// Empty when usable; else the first problem, worded as CheckLiveContent's.
+std::string CheckUpgradeContent(const ParsedTable* upgrade, int factories);
+
 }  // namespace Kiln

@@ -117,6 +117,11 @@ std::string GameLaunch::CheckContent() {
         CheckLiveContent(live, [this](const std::string& folder, const std::string& name) {
             return engine::Resources::LoadTemplate(ProjectResPath(folder + "/" + name));
         });
+    if (problem.empty() && mEnableUpgrade) {
+        const std::string upgrade = CheckUpgradeContent(BaseRefDataMgr::Table("refdata/upgrade"),
+                                                        static_cast<int>(RefFactory::cacheMap.size()));
+        if (!upgrade.empty()) return "The game cannot start: " + upgrade;
+    }
     return problem.empty() ? problem : "The game cannot start: " + problem;
 }
 

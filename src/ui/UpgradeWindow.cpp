@@ -73,6 +73,8 @@ void UpgradeWindow::ChangeUpgradeType(UpgradeType type) {
     upgradeType = type;
     for (UpgradePanelProxy* tab : {common.get(), epic.get()})
         if (tab) tab->Show(type);
+    // A hidden tab's rows are not refreshed: the one coming into view catches up now.
+    RefreshRows();
 }
 
 void UpgradeWindow::RefreshRows() {
