@@ -13,6 +13,7 @@
 #include "AllocationCounter.h"
 #include "BenchBoards.h"
 #include "app/AutoPlayer.h"
+#include "data/FeatureSwitches.h"
 #include "engine/path/SplineFollower.h"
 #include "engine/ui/UiSystem.h"
 #include "launch/Init.h"
@@ -63,10 +64,11 @@ void CountStates(benchmark::State& state, const Kiln::Factory& factory) {
     state.counters["rise+return"] = lift;
 }
 
-void BM_WorldFrame(benchmark::State& state) {
+void RunWorldFrames(benchmark::State& state, bool missionsAndAchievements) {
     engine::Log::SetEchoToStderr(false);
     {
         GameHarness game;
+        if (missionsAndAchievements) game.SetFeatures(*Kiln::ParseFeatureList("mission,achievement"));
         game.Launch();
         game.RunUntilReady();
         Kiln::Factory* factory = kiln_bench::ShowFullBoard(game, static_cast<int>(state.range(0)));
@@ -85,10 +87,22 @@ void BM_WorldFrame(benchmark::State& state) {
     }
     engine::Log::SetEchoToStderr(true);
 }
+
+void BM_WorldFrame(benchmark::State& state) {
+    RunWorldFrames(state, false);
+}
 BENCHMARK(BM_WorldFrame)->Args({20, 20})->Args({100, 20})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WorldFrame)->Args({1000, 20})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorldFrame)->Args({10000, 20})->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorldFrame)->Args({30000, 20})->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// The same frames with missions and achievements on: every hit also counts for the factory's
+// achievements and every coin change for the earn and spend missions.
+void BM_WorldFrameMissions(benchmark::State& state) {
+    RunWorldFrames(state, true);
+}
+BENCHMARK(BM_WorldFrameMissions)->Args({1000, 20})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorldFrameMissions)->Args({10000, 20})->Iterations(60)->Unit(benchmark::kMillisecond);
 
 // The headless player on a fresh save for an hour of game time, as `kiln --headless --autoplay
 // --seconds 3600` runs it at 1/60 s frames, with the UI laid out but not drawn, as there.

@@ -57,8 +57,13 @@ const char* const kLevelColors[kLevels] = {"#FF4D4D", "#FF9F1C", "#FFE14D", "#5B
                                            "#33D6E6", "#3D7BFF", "#B05CFF", "#FF5CB8"};
 const char* const kBackdropColors[kTypes] = {"#FFE6DF", "#DCF4F1", "#FFF1D1",
                                              "#E7E3FF", "#E3F6E7", "#DDEEFF"};
+// Floors in a deeper tone of the type's backdrop, so the board stands in a room of its own hue.
+const char* const kFloorColors[kTypes] = {"#F2C9BD", "#B9E2DC", "#F3DDAA",
+                                          "#CEC8F0", "#C2E5CA", "#BCD7F2"};
 constexpr const char* kGlassColor = "#A8D8FF73";
 constexpr const char* kWallColor = "#D9D4CC";
+// Edge cut of the boards' and pegs' boxes, world units: enough to catch the light seen head on.
+constexpr double kBevel = 0.08;
 
 // What the object looks like; `size` is baked into the mesh so colliders keep their scale.
 Json::Value Visual(const char* mesh, const char* color, const Json::Value& size = {}) {
@@ -67,6 +72,22 @@ Json::Value Visual(const char* mesh, const char* color, const Json::Value& size 
     c["mesh"] = mesh;
     c["color"] = color;
     if (!size.isNull()) c["size"] = size;
+    return c;
+}
+
+// A solid that leaves a soft shadow on the wall behind it; a bevel cuts its edges.
+Json::Value Solid(const char* color, const Json::Value& size, double bevel = 0) {
+    Json::Value c = Visual(bevel > 0 ? "BevelBox" : "Box", color, size);
+    if (bevel > 0) c["bevel"] = bevel;
+    c["castShadow"] = true;
+    return c;
+}
+
+// Softly shaded over its whole box (the back wall, the floor); the wall also takes the shadows.
+Json::Value Room(const char* color, const Json::Value& size, bool receivesShadows) {
+    Json::Value c = Visual("Box", color, size);
+    c["soft"] = true;
+    if (receivesShadows) c["receiveShadows"] = true;
     return c;
 }
 
@@ -100,7 +121,7 @@ Json::Value Slab(const std::string& name, double x0, double x1, double y0, doubl
     Json::Value n = Node(name, (x0 + x1) / 2, (y0 + y1) / 2, 0);
     if (!tag.empty()) n["tag"] = tag;
     n["components"].append(Box(x1 - x0, y1 - y0, kWallZ, false));
-    n["components"].append(Visual("Box", kWallColor, Vec(x1 - x0, y1 - y0, 1.5)));
+    n["components"].append(Solid(kWallColor, Vec(x1 - x0, y1 - y0, 1.5)));
     return n;
 }
 
@@ -178,7 +199,7 @@ Json::Value BoardNode(int type, int row, int j) {
     box["center"] = Vec(0, 0.1, 0);
     n["components"].append(box);
     n["components"].append(board);
-    n["components"].append(Visual("Box", kTypeColors[type], Vec(1.2, 2 * kPlankHalf, 1.0)));
+    n["components"].append(Solid(kTypeColors[type], Vec(1.2, 2 * kPlankHalf, 1.0), kBevel));
     return n;
 }
 
@@ -210,7 +231,7 @@ void AddFinish(Json::Value& root, Json::Value& layout, int type, int level) {
         Json::Value tramp = Node("TrampolineRoot", kShaftX, -4.4 - kPlankHalf, 0);
         tramp["transform"]["euler"] = Vec(-90, 0, 0);
         Json::Value pad = Node("Trampoline");
-        pad["components"].append(Visual("Box", kTypeColors[type], Vec(1.6, 1.2, 2 * kPlankHalf)));
+        pad["components"].append(Solid(kTypeColors[type], Vec(1.6, 1.2, 2 * kPlankHalf), kBevel));
         AddChild(tramp, pad);
         AddChild(root, tramp);
         layout["mTrampoline"] = "@TrampolineRoot/Trampoline";
@@ -241,10 +262,10 @@ void AddBackdrop(Json::Value& root, int type, int level) {
     const double top = kRowHeight * level + 3.5;
     const double bottom = -5.5;
     Json::Value wall = Node("Backdrop", 0.5, (top + bottom) / 2, 3.0);
-    wall["components"].append(Visual("Box", kBackdropColors[type], Vec(20, top - bottom, 0.4)));
+    wall["components"].append(Room(kBackdropColors[type], Vec(20, top - bottom, 0.4), true));
     AddChild(root, wall);
     Json::Value floor = Node("Floor", 0.5, bottom - 0.25, 0);
-    floor["components"].append(Visual("Box", kWallColor, Vec(20, 0.5, 6.4)));
+    floor["components"].append(Room(kFloorColors[type], Vec(20, 0.5, 6.4), false));
     AddChild(root, floor);
 }
 
@@ -404,7 +425,7 @@ Json::Value PegNode(int row, int k, double x, double y) {
     Json::Value n = Node("Peg_" + std::to_string(row) + "_" + std::to_string(k), x, y, 0);
     n["transform"]["euler"] = Vec(0, 0, 45);
     n["components"].append(Box(0.5, 0.5, kWallZ, false));
-    n["components"].append(Visual("Box", kPegColor, Vec(0.5, 0.5, 1.0)));
+    n["components"].append(Solid(kPegColor, Vec(0.5, 0.5, 1.0), kBevel));
     return n;
 }
 
@@ -511,7 +532,7 @@ Json::Value DeputyLayoutTemplate() {
     // Named like the board's landing floor but not tagged so: a ball touching it must not rise.
     AddChild(root, Slab("Ground", -kAreaHalfWidth, kAreaHalfWidth, -37, kFloorTop));
     Json::Value back = Node("Backdrop", 0, -1.5, 3.0);
-    back["components"].append(Visual("Box", kBackdropColors[0], Vec(37, 72, 0.4)));
+    back["components"].append(Room(kBackdropColors[0], Vec(37, 72, 0.4), true));
     AddChild(root, back);
     return root;
 }

@@ -12,6 +12,8 @@
 #include "engine/render/Screen.h"
 #include "framework/messages/EventManager.h"
 #include "launch/GameLaunch.h"
+#include "meta/AchievementMgr.h"
+#include "meta/MissionMgr.h"
 
 namespace kiln_app {
 
@@ -90,6 +92,19 @@ void AutoPlayer::Decide(Kiln::FactoryInfo& info) {
     while (bought < kMaxBuysPerDecision && BuyBest(info))
         ++bought;
     MaybeRaiseLayout(info, bought == 0);
+    CollectMissionsAndAchievements();
+}
+
+void AutoPlayer::CollectMissionsAndAchievements() {
+    if (Kiln::MissionMgr::HasInstance()) {
+        Kiln::MissionMgr& missions = *Kiln::MissionMgr::Instance();
+        for (int i = 0; i < static_cast<int>(missions.mCurMissionList.size()); ++i)
+            missions.CompleteMission(i);
+    }
+    if (!Kiln::AchievementMgr::HasInstance()) return;
+    for (const auto& [facID, list] : Kiln::AchievementMgr::Instance()->infoDic)
+        for (const auto& data : list)
+            data->Complete();
 }
 
 bool AutoPlayer::TryUnlockNext() {

@@ -20,7 +20,8 @@ namespace kiln_app {
 ///  4. raise the layout when heroes and jump boards are both full, or when nothing of step 3
 ///     paid back and the upgrade is affordable (coins would only pile up; a bigger board lets
 ///     merges and new jump boards go on);
-///  5. every kTapInterval seconds, tap the middle of the screen through the pointer seam.
+///  5. every kTapInterval seconds, tap the middle of the screen through the pointer seam;
+///  6. with missions or achievements switched on, collect every one that can be collected.
 /// Once per game minute it prints one line starting with "t=" (see MinuteLine), and Finish()
 /// prints the summary. Everything it reads is game state, so the same seed and frame time give
 /// the same lines; only the "autoplay speed" line depends on the machine.
@@ -52,6 +53,7 @@ private:
     bool BuyBest(Kiln::FactoryInfo& info);
     void MaybeRaiseLayout(Kiln::FactoryInfo& info, bool nothingPaysBack);
     void Tap();
+    void CollectMissionsAndAchievements();
     void PrintMinute(int minute);
     void OnEarnCoin(const Brisk::LGEventEarnCoin& evt);
     void OnFactoryUnlock(const Brisk::LGEventFactoryUnlock& evt);

@@ -77,6 +77,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.fullscreen = false;
         } else if (a == "--mute") {
             o.mute = true;
+        } else if (a == "--lang") {
+            if (TakeValue(args, i, value, r.error)) {
+                if (value == "zh")
+                    o.language = "Chinese";
+                else if (value == "en")
+                    o.language = "English";
+                else
+                    r.error = "option --lang needs zh or en, got '" + value + "'";
+            }
         } else if (a == "--size") {
             if (TakeValue(args, i, value, r.error) && !ParseSize(value, o.width, o.height))
                 r.error = "option --size needs WIDTHxHEIGHT (for example 720x1280), got '" + value + "'";
@@ -157,6 +166,7 @@ std::string UsageText() {
            "  --windowed        a window (the default)\n"
            "  --screenshot FILE write the last frame as a PNG when the run ends\n"
            "  --mute            no sound\n"
+           "  --lang zh|en      play this run in Chinese or English (the stored choice stays)\n"
            "  --ads KIND        simulated: ads of a simulated phone SDK that the player closes\n"
            "                    (the default in a window); instant: every ad answers at once\n"
            "                    (the default headless)\n"

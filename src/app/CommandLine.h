@@ -34,6 +34,9 @@ struct Options {
     std::string screenshot;
     /// No sound device at all.
     bool mute = false;
+    /// The language of this run ("Chinese" or "English" from --lang zh|en), not stored; empty:
+    /// the player's choice, or the desktop's language on a first start.
+    std::string language;
     /// Folder of the remote configuration files instead of the build's (empty: the build's).
     std::string configUrl;
     /// Let the built-in player play (see AutoPlayer); prints a line per game minute.

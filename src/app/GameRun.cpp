@@ -17,6 +17,7 @@
 #include "app/DevelopmentTools.h"
 #include "app/SaveDump.h"
 #include "data/FeatureStore.h"
+#include "data/Language.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
@@ -132,6 +133,7 @@ int RunGame(const Options& options) {
     engine::Resources::SetRoot(assets && *assets ? assets : KILN_ASSETS_DIR);
     engine::Resources::SetProjectPrefix("Kiln");
     engine::Localization::Load();
+    Kiln::Language::sRunLanguage = options.language;
     // Headless runs (tests, CI, servers) never open a sound device.
     if (options.headless || options.mute) engine::AudioDevice::Instance().SetForceSilent(true);
     const std::filesystem::path saveFile = SaveFile(options);

@@ -82,8 +82,9 @@ void BaseDataMgr<T>::Init() {
     Brisk::ClampLoaded(*mKeyDiamond, 0.0, std::numeric_limits<double>::infinity());
     mKeyGuideLevel = std::make_unique<Brisk::IntCfgKey>("Global_GuideLevel", 1);
     mKeyLanguage = std::make_unique<Brisk::StringCfgKey>("Global_Lauguage", Language::CurrentLanguage());
-    // The localisation package remembers the player's choice; the key only mirrors it.
-    SetLaungue(Language::CurrentLanguage());
+    // The loading window started the run in the stored choice (or the desktop's language on a
+    // first start); the key mirrors it. A run's own language (--lang) is not a choice to keep.
+    if (Language::sRunLanguage.empty()) SetLaungue(Language::CurrentLanguage());
     inited = true;
 }
 

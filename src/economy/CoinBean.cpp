@@ -27,7 +27,7 @@ CoinBean::CoinBean(const std::string& coinKey, double defaultVal)
     ClampBalance(*mKeyTotalCoin);
 }
 
-void CoinBean::AddCoin(double val) {
+void CoinBean::AddCoin(double val, Brisk::CoinChangeKind kind) {
     const double old = mCoin();
     // Infinity may stay infinity, but inf - inf (or a NaN amount) must not reach the save.
     if (std::isnan(old + val)) {
@@ -37,7 +37,7 @@ void CoinBean::AddCoin(double val) {
     mKeyCoin->SetVal(old + val);
     if (val > 0) mKeyTotalCoin->SetVal(mTotalCoin() + val);
     mHasCoinChange = true;
-    Announce(old + val, old, val);
+    Announce(old + val, old, val, kind);
 }
 
 void CoinBean::ForceSetCoin(double val) {
@@ -49,7 +49,7 @@ void CoinBean::ForceSetCoin(double val) {
     mKeyCoin->SetVal(val);
     mKeyTotalCoin->SetVal(val);
     mHasCoinChange = true;
-    Announce(val, old, val - old);
+    Announce(val, old, val - old, Brisk::CoinChangeKind::Transfer);
 }
 
 void CoinBean::ReplaceCoin(std::unique_ptr<Brisk::DoubleCfgKey> coin) {
@@ -66,10 +66,11 @@ void CoinBean::LogicUpdate() {
     mHasCoinChange = false;
 }
 
-void CoinBean::Announce(double newVal, double oldVal, double changeVal) {
+void CoinBean::Announce(double newVal, double oldVal, double changeVal, Brisk::CoinChangeKind kind) {
     mLGCoinChange.mNewVal = newVal;
     mLGCoinChange.mOldVal = oldVal;
     mLGCoinChange.mChangeVal = changeVal;
+    mLGCoinChange.mKind = kind;
     Brisk::EventManager::Broadcast(mLGCoinChange);
 }
 

@@ -24,8 +24,8 @@ public:
     double mTotalCoin() const { return mKeyTotalCoin->Val(); }
 
     /// Adds `val` (negative spends); positive values also raise the total.
-    void AddCoin(double val);
-    /// Sets the balance and the total to `val`.
+    void AddCoin(double val, Brisk::CoinChangeKind kind = Brisk::CoinChangeKind::Play);
+    /// Sets the balance and the total to `val`; announced as a transfer (a carry-over, a reset).
     void ForceSetCoin(double val);
     /// Makes `coin` the balance key; the total key stays.
     void ReplaceCoin(std::unique_ptr<Brisk::DoubleCfgKey> coin);
@@ -40,7 +40,7 @@ public:
     Brisk::LGCoinOptChange mLGCoinOptChange;
 
 private:
-    void Announce(double newVal, double oldVal, double changeVal);
+    void Announce(double newVal, double oldVal, double changeVal, Brisk::CoinChangeKind kind);
 };
 
 }  // namespace Kiln

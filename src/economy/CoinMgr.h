@@ -20,7 +20,9 @@ public:
     /// The balance in use.
     CoinBean* mCoinBean();
     double mCoin() { return mCoinBean()->mCoin(); }
-    void AddCoin(double val) { mCoinBean()->AddCoin(val); }
+    void AddCoin(double val, Brisk::CoinChangeKind kind = Brisk::CoinChangeKind::Play) {
+        mCoinBean()->AddCoin(val, kind);
+    }
     /// The balance in use announces its changes; called every frame.
     void LogicUpdate() { mCoinBean()->LogicUpdate(); }
 

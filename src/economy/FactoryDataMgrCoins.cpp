@@ -22,7 +22,8 @@ void FactoryDataMgr::LogicUpdate() {
 }
 
 void FactoryDataMgr::ApplyCoinTopUp() {
-    if (CoinMgr::Instance()->mCoin() < kTopUpCoin) CoinMgr::Instance()->AddCoin(kTopUpCoin);
+    if (CoinMgr::Instance()->mCoin() < kTopUpCoin)
+        CoinMgr::Instance()->AddCoin(kTopUpCoin, Brisk::CoinChangeKind::Transfer);
 }
 
 void FactoryDataMgr::ApplyCoinCarryOver() {

@@ -1,12 +1,17 @@
+#include <algorithm>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "debug/DebugMgr.h"
 #include "economy/CoinMgr.h"
+#include "economy/EconomyTuning.h"
 #include "economy/FactoryDataMgr.h"
 #include "economy/FactoryInfo.h"
 #include "economy/UpgradeMgr.h"
 #include "launch/GameLaunch.h"
 #include "launch/UpgradeEntries.h"
+#include "ui/HeroSelectWindow.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/WindowMgr.h"
 #include "world/Factory.h"
@@ -57,6 +62,17 @@ void FillWholeBoard(GameViewMgr* view) {
         view->mCurFacView->CreateQueueHeros();
     }
 }
+// Three neighbouring levels around the highest hero, so the three choices look different.
+void OpenHeroSelect() {
+    FactoryInfo& fac = *CurrentFactory();
+    const int top = std::max(1, fac.CurMaxHeroLevel());
+    const int first = std::clamp(top - 1, 1, 6);
+    std::vector<std::string> templates;
+    for (int level = first; level < first + 3; ++level)
+        templates.push_back(
+            EconomyTuning::Current().ProjectResPath("ShowHero/" + fac.GetShowHeroByLevel(level)));
+    if (HeroSelectWindow* window = HeroSelectWindow::Instance()) window->OpenWindow(top, templates);
+}
 }  // namespace
 
 void GameLaunch::RegisterDebugCommands() {
@@ -86,6 +102,12 @@ void GameLaunch::RegisterDebugCommands() {
     debug.AddDebugMenu("金钱归零", [] { CoinMgr::Instance()->mCoinBean()->ForceSetCoin(0.0); });
     debug.AddDebugMenu("离线窗口", [] { Brisk::WindowMgr::Instance().OpenWindow("OfflineWindow"); });
     debug.AddDebugMenu("插屏窗口", [] { Brisk::WindowMgr::Instance().OpenWindow("AdHintWindow"); });
+    debug.AddDebugMenu("选球窗口", [] { OpenHeroSelect(); });
+    // Only switched-on subsystems get a way in: their windows need their managers.
+    if (mEnableMission)
+        debug.AddDebugMenu("任务窗口", [] { Brisk::WindowMgr::Instance().OpenWindow("MissionWindow"); });
+    if (mEnableAchievement)
+        debug.AddDebugMenu("成就窗口", [] { Brisk::WindowMgr::Instance().OpenWindow("AchievementWindow"); });
     if (UpgradeMgr::HasInstance()) AddUpgradeDebugCommands(debug);
     // Nothing to add to the permanent debug texts yet.
     debug.DebugForever([] { return std::string(); });

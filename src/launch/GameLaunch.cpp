@@ -1,7 +1,9 @@
 #include "launch/GameLaunch.h"
 
+#include "meta/AchievementMgr.h"
 #include "meta/AdTriggerMgr.h"
 #include "meta/FlyMgr.h"
+#include "meta/MissionMgr.h"
 #include "meta/NoAdMgr.h"
 #include "meta/RateMgr.h"
 #include "meta/ReportMgr.h"
@@ -10,6 +12,7 @@
 #include "data/ContentCheck.h"
 #include "data/DataMgr.h"
 #include "data/FeatureStore.h"
+#include "data/MetaContentCheck.h"
 #include "data/refs/RefFactory.h"
 #include "data/refs/RefHero.h"
 #include "data/refs/RefLayout.h"
@@ -28,6 +31,7 @@
 #include "engine/scene/GameObject.h"
 #include "platform/PlatformComponents.h"
 #include "ui/FeaturePanel.h"
+#include "ui/MainWindow.h"
 #include "ui/UiWindowComponents.h"
 #include "ui/WindowMgr.h"
 #include "world/FlashTxtMgr.h"
@@ -39,7 +43,21 @@ namespace Kiln {
 
 namespace {
 constexpr int kTargetFrameRate = 120;
+
+// The tables of the switched-on subsystems; a missing one loads empty and is reported as such.
+std::string CheckSwitchedOnContent(const GameLaunch& launch) {
+    const int factories = static_cast<int>(RefFactory::cacheMap.size());
+    if (launch.mEnableMission)
+        if (std::string p = CheckMissionRows(RefMission::loadOrder, factories); !p.empty()) return p;
+    if (launch.mEnableAchievement)
+        if (std::string p = CheckAchievementRows(RefAchievement::loadOrder, factories); !p.empty()) return p;
+    if (launch.mEnableUpgrade)
+        if (std::string p = CheckUpgradeContent(BaseRefDataMgr::Table("refdata/upgrade"), factories);
+            !p.empty())
+            return p;
+    return {};
 }
+}  // namespace
 
 GameLaunch::GameLaunch() {
     mProjectShortName = "Kiln";
@@ -82,6 +100,8 @@ void GameLaunch::OnProcessRefDatas(std::vector<engine::Routine>& coList) {
 void GameLaunch::ReleaseManagers() {
     IOfflineIncome::SetInstance(nullptr);
     FeaturePanel::Clear();
+    AchievementMgr::DestroyInstance();
+    MissionMgr::DestroyInstance();
     FactoryDataMgr::DestroyInstance();
     PlayTimeMgr::DestroyInstance();
     CoinMgr::DestroyInstance();
@@ -113,15 +133,10 @@ std::string GameLaunch::CheckContent() {
     const LiveTables live{BaseRefDataMgr::Table(ProjectResPath("Refdata/Factory")),
                           BaseRefDataMgr::Table(ProjectResPath("Refdata/Hero")),
                           BaseRefDataMgr::Table(ProjectResPath("Refdata/Layout"))};
-    const std::string problem =
-        CheckLiveContent(live, [this](const std::string& folder, const std::string& name) {
-            return engine::Resources::LoadTemplate(ProjectResPath(folder + "/" + name));
-        });
-    if (problem.empty() && mEnableUpgrade) {
-        const std::string upgrade = CheckUpgradeContent(BaseRefDataMgr::Table("refdata/upgrade"),
-                                                        static_cast<int>(RefFactory::cacheMap.size()));
-        if (!upgrade.empty()) return "The game cannot start: " + upgrade;
-    }
+    std::string problem = CheckLiveContent(live, [this](const std::string& folder, const std::string& name) {
+        return engine::Resources::LoadTemplate(ProjectResPath(folder + "/" + name));
+    });
+    if (problem.empty()) problem = CheckSwitchedOnContent(*this);
     return problem.empty() ? problem : "The game cannot start: " + problem;
 }
 
@@ -140,6 +155,12 @@ void GameLaunch::OnInitLogic() {
     if (!view) view = gameObject().AddComponent<GameViewMgr>();
     view->Init();
     RegisterDebugCommands();
+}
+
+void GameLaunch::OnReady() {
+    // The main window opened before the factory view dealt the start coins: its first frame
+    // would show an empty purse and every upgrade offered for a video.
+    if (MainWindow* main = MainWindow::Instance()) main->Refresh();
 }
 
 void GameLaunch::OnLogicUpdate() {

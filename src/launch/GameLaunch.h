@@ -28,6 +28,7 @@ protected:
     void OnProcessRefDatas(std::vector<engine::Routine>& coList) override;
     void OnInitLogic() override;
     void OnLogicUpdate() override;
+    void OnReady() override;
     std::string CheckContent() override;
 
 private:

@@ -56,6 +56,8 @@ protected:
     virtual void OnPreInit() {}
     virtual void OnProcessRefDatas(std::vector<engine::Routine>& /*coList*/) {}
     virtual void OnInitLogic() {}
+    /// After the game status became Ready (the factory view exists), before loading closes.
+    virtual void OnReady() {}
     virtual void OnLogicUpdate() {}
     /// Why the loaded content cannot run the game ("" when it can); checked after the tables.
     virtual std::string CheckContent() { return {}; }

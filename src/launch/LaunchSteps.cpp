@@ -2,6 +2,7 @@
 
 #include "data/BaseRefDataMgr.h"
 #include "data/DataMgr.h"
+#include "data/SoundFx.h"
 #include "data/refs/RefAchievement.h"
 #include "data/refs/RefMission.h"
 #include "data/refs/RefShop.h"
@@ -23,13 +24,17 @@
 #include "framework/pool/ObjectPool.h"
 #include "launch/Launch.h"
 #include "launch/UpgradeEntries.h"
+#include "meta/AchievementMgr.h"
 #include "meta/AdTriggerMgr.h"
 #include "meta/FlyMgr.h"
+#include "meta/MissionMgr.h"
 #include "meta/NoAdMgr.h"
 #include "meta/RateMgr.h"
 #include "meta/ReportMgr.h"
 #include "platform/PlatformManager.h"
+#include "ui/AchievementWindow.h"
 #include "ui/InstallViewSeams.h"
+#include "ui/MissionWindow.h"
 #include "ui/SmallWindowComponents.h"
 #include "ui/UIRootTwoD.h"
 #include "ui/WindowMgr.h"
@@ -128,6 +133,7 @@ void LaunchBase::InitLogic() {
     CameraMgr::Instance()->Init();
     CameraMgr::Instance()->mIsControlBlocked = [] { return WindowMgr::Instance().mBlockCtrl(); };
     DataMgr::Instance()->Init();
+    SoundFx::Instance();
     InstallSmallWindowSeams();
     CreateManager<NoAdMgr>("NoAdMgr");
     if (mEnableUpgrade) {
@@ -135,14 +141,23 @@ void LaunchBase::InitLogic() {
         Kiln::AddUpgradePanelEntries();
     }
     if (mEnableTip) SkipManager("TipMgr");
-    if (mEnableMission) SkipManager("MissionMgr");
-    if (mEnableAchievement) SkipManager("AchievementMgr");
+    if (mEnableMission) {
+        CreateManager<MissionMgr>("MissionMgr");
+        MissionWindow::AddPanelEntry();
+    }
+    if (mEnableAchievement) {
+        CreateManager<AchievementMgr>("AchievementMgr");
+        AchievementWindow::AddPanelEntry();
+    }
     if (mEnableShop) SkipManager("ShopMgr");
     if (mEnableSpin) SkipManager("SpinMgr");
     if (mEnableRate) CreateManager<RateMgr>("RateMgr");
     if (mEnableReport) CreateManager<ReportMgr>("ReportMgr");
     if (mEnableOffline) OfflineMgr::Create();
-    if (mEnableFly) CreateManager<FlyMgr>("FlyMgr");
+    if (mEnableFly) {
+        CreateManager<FlyMgr>("FlyMgr");
+        WindowMgr::Instance().OpenWindow("FlyWrapperWindow");
+    }
     if (mEnableMoreAd) CreateManager<AdTriggerMgr>("AdTriggerMgr");
     CoinMgr::Create();
     PlayTimeMgr::Create();
@@ -154,6 +169,7 @@ void LaunchBase::InitLogic() {
     InitBaseCommands();
     if (mEnableOffline) OfflineMgr::Instance()->OnPause(false);
     DataMgr::Instance()->Ready();
+    OnReady();
     WindowMgr::Instance().CloseWindow("LoadingWindow");
     inited = true;
 }

@@ -27,7 +27,7 @@ void MaxEveryItem() {
 }  // namespace
 
 void AddUpgradePanelEntries() {
-    FeaturePanel::Add(FeatureEntry{"btnUpgrade", "Research", "Upgrade_Research",
+    FeaturePanel::Add(FeatureEntry{"btnUpgrade", "Research", "RefTextures/Upgrade_Research",
                                    [] { Brisk::WindowMgr::Instance().OpenWindow("UpgradeWindow"); },
                                    [] {
                                        if (!UpgradeMgr::HasInstance()) return 0;

@@ -111,7 +111,8 @@ void FlyMgr::OpenFly() {
     }
     mIsShowFly = true;
     Brisk::Send::SendMsg(Brisk::SendType::ShowFlyReward);
-    // Nothing took the flight on screen: left set, no flying reward would ever come again.
+    // No flying object took the flight (its window never opened): left set, no flying reward
+    // would ever come again. An object that cannot show clears it itself.
     if (!AnyoneShowsFly()) mIsShowFly = false;
 }
 

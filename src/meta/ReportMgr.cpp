@@ -19,8 +19,10 @@ void Append(Brisk::DoubleListCfgKey& key, double value) {
 
 std::string Joined(const std::vector<double>& values) {
     std::string text;
-    for (double v : values)
-        text += (text.empty() ? "" : ",") + std::to_string(static_cast<long long>(v));
+    for (double v : values) {
+        if (!text.empty()) text += ',';
+        text += std::to_string(static_cast<long long>(v));
+    }
     return text;
 }
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 
 namespace Brisk {
@@ -10,8 +11,14 @@ class Version : public engine::Component {
 public:
     int clickTimes = 0;
 
+    ~Version() override;
     void AddClickTimes();
     void Start() override;
+
+private:
+    void ShowLabel();
+    /// The label follows a change of language made while it is shown.
+    engine::Signal<>::Token mLanguageToken = 0;
 };
 
 }  // namespace Brisk

@@ -10,6 +10,7 @@
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/util/Util.h"
 #include "meta/AdTriggerMgr.h"
@@ -29,6 +30,10 @@ public:
     engine::Text* txtCost = nullptr;
     engine::GameObject* goADInfo = nullptr;
     engine::Text* txtAdDesc = nullptr;
+    /// The picture the badge sits beside: it steps aside by mIconShiftWithBadge (canvas units,
+    /// along x) while the badge shows, so the badge never covers it.
+    engine::RectTransform* mIcon = nullptr;
+    float mIconShiftWithBadge = 0.f;
     int mAdType = 0;
     CheckResult mCheckResult;
     engine::Signal<bool> mCommonEvent;
@@ -64,6 +69,9 @@ public:
         goADInfo = fields.Object("goADInfo");
         txtAdDesc = fields.ComponentRef<engine::Text>("txtAdDesc");
         mAdType = fields.Int("mAdType", mAdType);
+        if (engine::GameObject* icon = fields.Object("mIcon"))
+            mIcon = icon->GetComponent<engine::RectTransform>();
+        mIconShiftWithBadge = fields.Float("mIconShiftWithBadge", mIconShiftWithBadge);
     }
 
 protected:
@@ -73,6 +81,10 @@ protected:
 private:
     void SetBadge(bool shown) {
         if (goADInfo && goADInfo->activeSelf() != shown) goADInfo->SetActive(shown);
+        if (!mIcon) return;
+        engine::Vec2 p = mIcon->anchoredPosition();
+        p.x = shown ? mIconShiftWithBadge : 0.f;
+        mIcon->SetAnchoredPosition(p);
     }
 
     void OnClick() {

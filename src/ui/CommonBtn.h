@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/i18n/Localization.h"
 #include "ui/AdPayBtn.h"
 #include "ui/TzButton.h"
 
@@ -14,7 +15,7 @@ public:
     void LoadFields(const engine::FieldReader& fields) override;
 
 protected:
-    std::string MaxText() const override { return "Max"; }
+    std::string MaxText() const override { return engine::Localization::Translate("Max"); }
     std::string AdName() const override { return "upgrade_commonlv"; }
 };
 

@@ -16,6 +16,7 @@
 #include "framework/messages/Send.h"
 #include "framework/util/Util.h"
 #include "meta/AdTriggerMgr.h"
+#include "ui/BallsInfoWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/RewardAdRequest.h"
 #include "ui/TermBinding.h"
@@ -86,8 +87,9 @@ void DeputyWindow::InitMsg() {
     });
     mHooks.OnClick(btnMax, [this] { OnMax(); });
     mHooks.OnClick(btnEnterMain, [this] { OnEnterMain(); });
-    // The balls list has no window yet: its button stays hidden and unwired.
-    SetShown(btnOpenBallsInfo, false);
+    mHooks.OnClick(btnOpenBallsInfo, [] {
+        if (BallsInfoWindow* window = BallsInfoWindow::Instance()) window->OpenWin(false);
+    });
 }
 
 void DeputyWindow::ClearMsg() {

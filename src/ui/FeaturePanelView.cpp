@@ -36,6 +36,8 @@ void FeaturePanelView::Awake() {
 }
 
 void FeaturePanelView::Update() {
+    // A turned or resized screen re-lays the buttons at once, not at the next refresh.
+    if (ScreenSize() != mLaidOutFor) Layout();
     mSinceRefresh += engine::Time::UnscaledDeltaTime();
     if (mSinceRefresh < kRefreshPeriod) return;
     mSinceRefresh = 0.f;
@@ -81,7 +83,7 @@ FeaturePanelView::Built FeaturePanelView::Build(std::size_t index) {
     if (auto* label = Child(built.object, "Label"); label && label->GetComponent<engine::Text>())
         label->GetComponent<engine::Text>()->SetText(engine::Localization::Translate(entry.termKey));
     engine::GameObject* icon = Child(built.object, "Icon");
-    const engine::TextureImage* picture = entry.icon.empty() ? nullptr : RefTexture(entry.icon);
+    const engine::TextureImage* picture = entry.icon.empty() ? nullptr : ResourcePicture(entry.icon);
     if (icon && icon->GetComponent<engine::Image>()) icon->GetComponent<engine::Image>()->sprite = picture;
     if (icon) icon->SetActive(picture != nullptr);
     built.redPoint = Child(built.object, "RedPoint");
@@ -91,11 +93,15 @@ FeaturePanelView::Built FeaturePanelView::Build(std::size_t index) {
     return built;
 }
 
-void FeaturePanelView::Layout() {
-    const engine::RectTransform* panel = gameObject().GetComponent<engine::RectTransform>();
+engine::Vec2 FeaturePanelView::ScreenSize() const {
+    const auto* panel = gameObject().GetComponent<engine::RectTransform>();
     const engine::RectTransform* screen = panel ? panel->parentRect() : nullptr;
-    if (!screen) return;
-    const engine::Vec2 size = screen->size();
+    return screen ? screen->size() : engine::Vec2(0.f);
+}
+
+void FeaturePanelView::Layout() {
+    mLaidOutFor = ScreenSize();
+    const engine::Vec2 size = mLaidOutFor;
     const engine::Vec2 step =
         size.y > size.x ? engine::Vec2(kRowPitch, 0.f) : engine::Vec2(0.f, -kColumnPitch);
     for (std::size_t i = 0; i < mButtons.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ public:
     static constexpr float kRefreshPeriod = 0.5f;
     /// Canvas units from one button to the next: along a row on a tall screen (the board fills
     /// the width there), down a column on a wide one (the board fills the height).
-    static constexpr float kRowPitch = 112.f;
+    static constexpr float kRowPitch = 118.f;
     static constexpr float kColumnPitch = 84.f;
 
     void Awake() override;
@@ -46,9 +47,12 @@ private:
     Built Build(std::size_t index);
     void RefreshRedPoints();
     void Layout();
+    /// The size of the window the panel lies in (canvas units).
+    engine::Vec2 ScreenSize() const;
 
     std::vector<Built> mButtons;
     float mSinceRefresh = 0.f;
+    engine::Vec2 mLaidOutFor{0.f};
 };
 
 }  // namespace Kiln

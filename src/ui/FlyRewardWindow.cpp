@@ -87,8 +87,9 @@ void FlyRewardWindow::FillTexts(FlyRewardType type) {
             Util::SetText(txtDesc, Term("Add {0} Level Ball!"), FactoryMgr::Instance().CurMaxHeroLevel());
             break;
         case FlyRewardType::AutoCollect:
-            Util::SetText(txtTitle, AutoCollectTitle);
-            Util::SetText(txtDesc, AutoCollectDesc, data.MaxAutoCollectSecs);
+            // The authored texts are term keys; a text that is not one shows as it is.
+            Util::SetText(txtTitle, TermOr(AutoCollectTitle, AutoCollectTitle));
+            Util::SetText(txtDesc, TermOr(AutoCollectDesc, AutoCollectDesc), data.MaxAutoCollectSecs);
             break;
         case FlyRewardType::Boost:
             Util::SetText(txtTitle, Term("Boost"));

@@ -11,6 +11,17 @@
 
 namespace Kiln {
 
+namespace {
+// Each language in its own script, so a player lost in the other one still finds theirs; the
+// current one is ticked.
+std::string LanguageLabel(const std::string& language) {
+    const std::string term = "Lang_" + language;
+    std::string label =
+        engine::Localization::HasTerm(term) ? engine::Localization::Translate(term) : language;
+    return language == engine::Localization::CurrentLanguage() ? "\u2713 " + label : label;
+}
+}  // namespace
+
 void LanguagesWindow::LoadFields(const engine::FieldReader& fields) {
     mBtnClose = fields.ComponentRef<engine::Button>("mBtnClose");
     if (engine::GameObject* container = fields.Object("mBtnContainer"))
@@ -38,7 +49,7 @@ void LanguagesWindow::Refresh() {
         const bool shown = i < langs.size();
         mBtns[i]->gameObject().SetActive(shown);
         engine::Text* label = mBtns[i]->gameObject().GetComponentInChildren<engine::Text>(true);
-        if (shown && label) label->SetText(langs[i]);
+        if (shown && label) label->SetText(LanguageLabel(langs[i]));
     }
 }
 
@@ -47,6 +58,7 @@ void LanguagesWindow::OnClickLang(int index) {
     if (index < 0 || index >= static_cast<int>(langs.size())) return;
     engine::Log::Info("OnSelectLang {index}=>{langs[index]}");
     DataMgr::Instance()->SetLaungue(langs[index]);
+    Refresh();
 }
 
 void LanguagesWindow::InitMsg() {

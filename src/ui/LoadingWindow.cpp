@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
+#include "framework/keys/LocalSave.h"
 #include "framework/messages/Send.h"
 #include "ui/TermBinding.h"
 
@@ -39,8 +40,7 @@ void LoadingWindow::LoadFields(const engine::FieldReader& fields) {
 }
 
 void LoadingWindow::InitCtrl() {
-    // Every run starts in Chinese, whatever was picked during the last one.
-    Language::SetCurrentLanguage(m_zh);
+    ApplyStartLanguage();
     BindTermTexts(gameObject());
     if (!mProgress) return;
     // A template cannot name the image kind: "type" is taken by the component's own type.
@@ -48,6 +48,13 @@ void LoadingWindow::InitCtrl() {
     mProgress->fillMethod = engine::FillMethod::Horizontal;
     mProgress->fillAmount = 0.f;
     ShowBar(mProgress, false);
+}
+
+// A stored name the table no longer knows is dropped for the desktop's language.
+void LoadingWindow::ApplyStartLanguage() {
+    const std::string stored = Brisk::LocalSave::GetString("Global_Lauguage");
+    if (!engine::Localization::SetCurrentLanguage(Language::StartLanguage(stored, m_zh, m_en)))
+        engine::Localization::SetCurrentLanguage(Language::StartLanguage("", m_zh, m_en));
 }
 
 void LoadingWindow::InitMsg() {

@@ -11,7 +11,8 @@ class Image;
 
 namespace Kiln {
 
-/// The loading screen the launch opens first. It also fixes the language every run starts in.
+/// The loading screen the launch opens first. It also sets the language the run starts in: the
+/// player's stored choice, or on a first start the desktop's (m_zh for a Chinese locale, m_en else).
 class LoadingWindow : public Brisk::BaseWindowWrapper<LoadingWindow> {
 public:
     std::string m_zh = "Chinese";
@@ -26,6 +27,7 @@ public:
     void LoadFields(const engine::FieldReader& fields) override;
 
 private:
+    void ApplyStartLanguage();
     void OnLoadingProgress(const Brisk::BroadcastArgs& args);
 };
 

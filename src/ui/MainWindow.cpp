@@ -4,11 +4,13 @@
 
 #include "data/AdSeams.h"
 #include "data/DataMgr.h"
+#include "data/SoundFx.h"
 #include "economy/FactoryDataMgr.h"
 #include "economy/MetaSeams.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/i18n/Localization.h"
 #include "engine/i18n/LocalizedText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -27,6 +29,7 @@
 #include "ui/MainBottomView.h"
 #include "ui/MainRightView.h"
 #include "ui/MainTopView.h"
+#include "ui/MsgTipWindow.h"
 #include "ui/RewardAdRequest.h"
 #include "ui/TzButton.h"
 #include "ui/UIRootTwoD.h"
@@ -87,6 +90,16 @@ void MainWindow::OnPreOpen() {
     FixedLogicUpdate();
     BaseWindow::OnPreOpen();
     engine::Log::Info("主窗口OnPreOpen");
+}
+
+void MainWindow::OnOpen() {
+    BaseWindow::OnOpen();
+    // The music's source stopped when the window last closed; the loop flag it kept would make
+    // PlayMusic think it still plays.
+    auto* source = gameObject().GetComponent<engine::AudioSource>();
+    if (!source || source->isPlaying() || !DataMgr::Instance()->mSound()) return;
+    source->SetLoop(false);
+    PlayMusic(true);
 }
 
 void MainWindow::OnPreClose() {
@@ -263,7 +276,7 @@ void MainWindow::OnBtnNextClick() {
 
 void MainWindow::OnUnlockFac() {
     FactoryDataMgr* registry = FactoryDataMgr::Instance();
-    registry->UnlockAndEnter(registry->CurFacID() + 1);
+    if (registry->UnlockAndEnter(registry->CurFacID() + 1)) SoundFx::Play(SoundKind::Coin);
 }
 
 void MainWindow::OnAddPin(bool isAD) {
@@ -273,8 +286,14 @@ void MainWindow::OnAddPin(bool isAD) {
 }
 
 void MainWindow::OnLayout(bool isAD) {
-    if (FactoryInfo* factory = FactoryDataMgr::Instance()->CurFactoryInfo())
+    if (FactoryInfo* factory = FactoryDataMgr::Instance()->CurFactoryInfo()) {
+        const double before = factory->IncomePerSec();
         isAD ? factory->OnSuccessUpLayout() : factory->UpLayout();
+        // A bigger board's longer laps pay less per second until balls fill it: say so, or the
+        // shown income just drops after a purchase.
+        if (factory->IncomePerSec() < before)
+            Brisk::MsgTipWindow::ShowTip(engine::Localization::Translate("Msg_SizeIncome"));
+    }
     AfterUpgrade(isAD);
 }
 
@@ -295,6 +314,7 @@ void MainWindow::OnMerge(bool isAD) {
 }
 
 void MainWindow::AfterUpgrade(bool isAD) {
+    SoundFx::Play(SoundKind::Coin);
     FixedLogicUpdate();
     if (!isAD) Brisk::PlatformManager::Instance().addClickTimes();
 }
@@ -316,6 +336,7 @@ void MainWindow::ShowFlyEffect(const engine::Vec3& start, const engine::Vec3& fi
     Brisk::UIRootTwoD* root = Brisk::UIRootTwoD::Instance();
     engine::Transform* canvas = root && root->systemCanvas ? &root->systemCanvas->transform() : nullptr;
     const engine::Vec3 spawn(start.x, start.y, final.z);
+    if (count > 0) SoundFx::Play(SoundKind::Coin);
     for (int i = 0; i < count; ++i) {
         engine::GameObject* coin =
             Brisk::ObjectPool::Instance().Get(WorldResPath("Particle", "FxFly"), nullptr, false);

@@ -10,6 +10,7 @@
 #include "framework/messages/LogicEvents.h"
 #include "framework/timing/CountDown.h"
 #include "ui/BaseWindowWrapper.h"
+#include "ui/UiHeroModel.h"
 
 namespace engine {
 class GameObject;
@@ -42,6 +43,8 @@ public:
     void InitCtrl() override;
     void LogicUpdate() override;
     void OnPreOpen() override;
+    /// Starts the looping music while sound is on.
+    void OnOpen() override;
     void OnPreClose() override;
     void InitMsg() override;
     void ClearMsg() override;
@@ -103,7 +106,7 @@ private:
 
     /// Every connection InitMsg made, dropped again by ClearMsg.
     std::vector<std::function<void()>> mDisconnects;
-    engine::Tween mHeroModelSpin;
+    UiHeroModel mAdBtnHeroModel;  // the turning model in btnAddHero
 };
 
 }  // namespace Kiln

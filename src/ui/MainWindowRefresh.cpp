@@ -7,6 +7,7 @@
 #include "economy/FactoryDataMgr.h"
 #include "economy/FactoryMgr.h"
 #include "economy/MetaSeams.h"
+#include "engine/i18n/Localization.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -26,18 +27,15 @@
 namespace Kiln {
 
 namespace {
-constexpr int kUiLayer = 5;
-
 void SetActive(engine::GameObject* go, bool active) {
     if (go && go->activeSelf() != active) go->SetActive(active);
 }
 void SetActive(engine::Component* c, bool active) {
     if (c) SetActive(&c->gameObject(), active);
 }
-void SetLayerRecursively(engine::Transform& t, int layer) {
-    t.gameObject().layer = layer;
-    for (engine::Transform* child : t.children())
-        SetLayerRecursively(*child, layer);
+// The income suffix ("/S") in the current language.
+std::string PerSecond() {
+    return engine::Localization::Translate("/S");
 }
 bool ShowDecimal() {
     return DataMgr::Instance()->mShowDecimal;
@@ -81,7 +79,7 @@ void MainWindow::RefreshIncomeStrip() {
             continue;
         }
         SetActive(img, true);
-        Brisk::Util::SetText(txt, Brisk::Util::ShortStr(factory->IncomePerSec(), true) + "/S");
+        Brisk::Util::SetText(txt, Brisk::Util::ShortStr(factory->IncomePerSec(), true) + PerSecond());
         const bool highlight = base + j == current;
         if (img && img->enabled() != highlight) img->SetEnabled(highlight);
     }
@@ -129,23 +127,8 @@ void MainWindow::RefreshAddHeroByAD() {
     const int level = facade.CurMaxHeroLevel();
     if (mMaxHeroLVOfAdBtn == level) return;
     mMaxHeroLVOfAdBtn = level;
-    Brisk::ObjectPool& pool = Brisk::ObjectPool::Instance();
-    if (mHeroModelOfAdBtn) pool.Recycle(mHeroModelOfAdBtn);
-    engine::Transform* container = mMainRightView->mContainerOfHeroModel;
-    mHeroModelOfAdBtn = pool.Get(facade.CurMaxHeroShowPrefab(), container, true);
-    if (mHeroModelOfAdBtn) {
-        engine::Transform& model = mHeroModelOfAdBtn->transform();
-        SetLayerRecursively(model, kUiLayer);
-        model.SetLocalPosition(engine::Vec3(0.f));
-        model.SetLocalEulerAngles(engine::Vec3(0.f));
-        model.SetLocalScale(engine::Vec3(1.f));
-    }
-    mHeroModelSpin.Kill();
-    container->SetLocalEulerAngles(engine::Vec3(0.f));
-    mHeroModelSpin = engine::DOLocalRotate(*container, engine::Vec3(0.f, 360.f, 0.f), 5.f,
-                                           engine::RotateMode::FastBeyond360)
-                         .SetEase(engine::Ease::Linear)
-                         .SetLoops(engine::kInfiniteLoops, engine::LoopType::Incremental);
+    mHeroModelOfAdBtn =
+        mAdBtnHeroModel.Show(*mMainRightView->mContainerOfHeroModel, facade.CurMaxHeroShowPrefab());
 }
 
 void MainWindow::RefreshHeroNum() {
@@ -154,7 +137,8 @@ void MainWindow::RefreshHeroNum() {
         FactoryDataMgr::HasInstance() ? FactoryDataMgr::Instance()->CurFactoryInfo() : nullptr;
     const int n = factory ? factory->GetHeroCompletionTimes() : 0;
     if (mMainRightView->txtHeroNum)
-        mMainRightView->txtHeroNum->SetText(n < 10000 ? "balls: " + std::to_string(n) : "balls: 9999+");
+        Brisk::Util::SetText(mMainRightView->txtHeroNum, engine::Localization::Translate("balls: {0}"),
+                             n < 10000 ? std::to_string(n) : std::string("9999+"));
     // The deputy entry is only worth a tap while there are laps to spend.
     SetActive(mMainRightView->btnDeputy, n > 0);
 }
@@ -199,6 +183,7 @@ void MainWindow::RefreshUpgradeBtns() {
     SetActive(bottom.cBtnMerge, !mergeHidden);
     if (!mergeHidden)
         refresh(bottom.cBtnMerge, merge, factory->MergeHeroCost(), CommonAdType::CommonAD_Merge);
+    bottom.CentreUpgradeRow();
 }
 
 }  // namespace Kiln

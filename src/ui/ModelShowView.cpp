@@ -1,24 +1,15 @@
 #include "ui/ModelShowView.h"
 
 #include "engine/assets/FieldReader.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "framework/pool/ObjectPool.h"
+#include "ui/UiHeroModel.h"
 
 namespace Kiln {
-
-namespace {
-void SetLayerRecursively(engine::GameObject& object, int layer) {
-    object.layer = layer;
-    for (engine::Transform* child : object.transform().children())
-        SetLayerRecursively(child->gameObject(), layer);
-}
-}  // namespace
 
 void ModelShowView::LoadFields(const engine::FieldReader& fields) {
     mMainBtn = fields.ComponentRef<engine::Button>("mMainBtn");
@@ -31,7 +22,6 @@ void ModelShowView::LoadFields(const engine::FieldReader& fields) {
     mEndAngleY = fields.Float("mEndAngleY", mEndAngleY);
     mRotateTime = fields.Float("mRotateTime", mRotateTime);
     mModelLayer = fields.Int("mModelLayer", mModelLayer);
-    mFlatPicture = fields.ComponentRef<engine::Image>("mFlatPicture");
 }
 
 void ModelShowView::Start() {
@@ -43,15 +33,7 @@ void ModelShowView::SetData(const std::string& templateName, int index) {
     if (!mModelRotateContainer) return;
     // A second SetData without ClearData would leave the first model behind the new one.
     if (mModel) ClearData();
-    mModel = Brisk::ObjectPool::Instance().Get(templateName, mModelRotateContainer, true);
-    if (mModel) {
-        engine::Transform& t = mModel->transform();
-        t.SetLocalPosition(engine::Vec3(0.f));
-        t.SetLocalEulerAngles(engine::Vec3(0.f));
-        t.SetLocalScale(engine::Vec3(1.f));
-        SetLayerRecursively(*mModel, kUiLayer);
-    }
-    ShowFlatPicture();
+    mModel = PoolShowModel(templateName, *mModelRotateContainer);
     engine::TweenManager::Instance().Kill(&mModelRotateContainer->gameObject());
     if (mIsRotate) StartRotation();
     SetIsSelected(false);
@@ -65,16 +47,7 @@ void ModelShowView::StartRotation() {
         .SetLoops(-1, engine::LoopType::Incremental);
 }
 
-void ModelShowView::ShowFlatPicture() {
-    if (!mFlatPicture) return;
-    const engine::MeshRenderer* mesh =
-        mModel ? mModel->GetComponentInChildren<engine::MeshRenderer>(true) : nullptr;
-    if (mesh) mFlatPicture->color = mesh->material.color;
-    mFlatPicture->gameObject().SetActive(mesh != nullptr);
-}
-
 void ModelShowView::ClearData() {
-    if (mFlatPicture) mFlatPicture->gameObject().SetActive(false);
     if (mModelRotateContainer) engine::TweenManager::Instance().Kill(&mModelRotateContainer->gameObject());
     if (!mModel) return;
     Brisk::ObjectPool::Instance().Recycle(mModel);

@@ -4,22 +4,23 @@
 
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
+#include "ui/UiHeroModel.h"
 
 namespace engine {
 class Button;
 class GameObject;
-class Image;
 class Transform;
 }  // namespace engine
 
 namespace Kiln {
 
 /// One hero model shown in a window, turning on its holder, with the selection effects of a
-/// choice. The model comes from the object pool and goes back there on ClearData.
+/// choice. The model comes from the object pool and goes back there on ClearData; the UI draws it
+/// at the holder's place among the window's panels.
 class ModelShowView : public engine::Component {
 public:
     /// Render layer of UI objects: models shown in windows are drawn by the UI camera.
-    static constexpr int kUiLayer = 5;
+    static constexpr int kUiLayer = kUiModelLayer;
 
     engine::Button* mMainBtn = nullptr;
     engine::Transform* mModelRotateContainer = nullptr;
@@ -34,9 +35,6 @@ public:
     /// Raised with mIndex when the main button is clicked.
     engine::Signal<int> mOnSelected;
     int mIndex = 0;
-    /// A flat disc in the model's colour, drawn with the window: the canvases are drawn after every
-    /// camera, so a model on the UI layer ends up behind the window's own panels.
-    engine::Image* mFlatPicture = nullptr;
 
     /// Shows the pooled template `templateName` (a resource path) turning under the holder.
     void SetData(const std::string& templateName, int index);
@@ -53,7 +51,6 @@ public:
 
 private:
     void StartRotation();
-    void ShowFlatPicture();
 
     bool _mSelected = false;
     bool _mFinalSelected = false;

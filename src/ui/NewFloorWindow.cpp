@@ -6,6 +6,7 @@
 #include "economy/HeroInfo.h"
 #include "economy/MetaSeams.h"
 #include "engine/assets/FieldReader.h"
+#include "engine/i18n/Localization.h"
 #include "engine/ui/Text.h"
 #include "framework/util/Util.h"
 #include "meta/RateMgr.h"
@@ -27,6 +28,7 @@ void NewFloorWindow::LoadFields(const engine::FieldReader& fields) {
     mPrice = fields.ComponentRef<engine::Text>("mPrice");
     btnMore = fields.ComponentRef<engine::Button>("btnMore");
     btnOK = fields.ComponentRef<engine::Button>("btnOK");
+    txtCaption = fields.ComponentRef<engine::Text>("txtCaption");
 }
 
 void NewFloorWindow::InitCtrl() {
@@ -37,6 +39,8 @@ void NewFloorWindow::OpenWindow(const std::string& templatePath, int level, bool
     (void)showAD;
     if (mModelShowView) mModelShowView->SetData(templatePath, 0);
     mCurHeroLevel = level;
+    // Says what the lone price below means: the new ball's level and what one of its hits pays.
+    Brisk::Util::SetText(txtCaption, engine::Localization::Translate("NewFloor_Caption"), level);
     const FactoryInfo* factory = CurrentFactory();
     // The plain price of one hit: no profit buff, never decimals.
     if (mPrice && factory)

@@ -22,6 +22,8 @@ public:
     engine::Text* mPrice = nullptr;
     engine::Button* btnMore = nullptr;
     engine::Button* btnOK = nullptr;
+    /// "Level N ball, each hit earns", over the price (optional in a template).
+    engine::Text* txtCaption = nullptr;
     int mCurHeroLevel = 0;
 
     /// `templatePath` is the show model's resource path; `showAD` is not used.

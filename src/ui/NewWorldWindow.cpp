@@ -23,7 +23,7 @@ void NewWorldWindow::InitCtrl() {
 
 void NewWorldWindow::OpenWindow(bool canUnlock, double cost) {
     Brisk::WindowMgr::Instance().OpenWindow<NewWorldWindow>();
-    Brisk::Util::SetText(mTextInfo, kInfoText);
+    Brisk::Util::SetText(mTextInfo, TermOr("NewWorld_Info", kInfoText));
     if (mBtnEnter) mBtnEnter->SetInteractable(canUnlock);
     const bool showDecimal = DataMgr::HasInstance() && DataMgr::Instance()->mShowDecimal;
     Brisk::Util::SetText(mTextCost, Brisk::Util::ShortStr(cost, showDecimal));

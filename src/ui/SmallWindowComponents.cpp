@@ -2,12 +2,19 @@
 
 #include "economy/MetaSeams.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "ui/AchievementWindow.h"
 #include "ui/AdHintWindow.h"
+#include "ui/BallsInfoView.h"
+#include "ui/BallsInfoWindow.h"
 #include "ui/DeputyWindow.h"
 #include "ui/FlashTxtWindow.h"
+#include "ui/FlyRewardView.h"
 #include "ui/FlyRewardWindow.h"
+#include "ui/FlyWrapperWindow.h"
+#include "ui/HeroSelectWindow.h"
 #include "ui/LanguagesWindow.h"
 #include "ui/LoadingWindow.h"
+#include "ui/MissionWindow.h"
 #include "ui/ModelShowView.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/NewFloorWindow.h"
@@ -34,8 +41,15 @@ void RegisterSmallWindowComponents() {
     ComponentRegistry::Register<AdHintWindow>("AdHintWindow");
     ComponentRegistry::Register<OfflineWindow>("OfflineWindow");
     ComponentRegistry::Register<FlyRewardWindow>("FlyRewardWindow");
+    ComponentRegistry::Register<FlyWrapperWindow>("FlyWrapperWindow");
+    ComponentRegistry::Register<FlyRewardView>("FlyRewardView");
     ComponentRegistry::Register<FlashTxtWindow>("FlashTxtWindow");
     ComponentRegistry::Register<DeputyWindow>("DeputyWindow");
+    ComponentRegistry::Register<BallsInfoWindow>("BallsInfoWindow");
+    ComponentRegistry::Register<BallsInfoView>("BallsInfoView");
+    ComponentRegistry::Register<HeroSelectWindow>("HeroSelectWindow");
+    ComponentRegistry::Register<MissionWindow>("MissionWindow");
+    ComponentRegistry::Register<AchievementWindow>("AchievementWindow");
     ComponentRegistry::Register<UpgradeWindow>("UpgradeWindow");
     ComponentRegistry::Register<ResetFloorWindow>("ResetFloorWindow");
 }
@@ -44,6 +58,9 @@ void InstallSmallWindowSeams() {
     MetaSeams::sOpenNewFloorWindow = [](const std::string& templatePath, int level, bool showAD) {
         if (NewFloorWindow* window = NewFloorWindow::Instance())
             window->OpenWindow(templatePath, level, showAD);
+    };
+    MetaSeams::sOpenBallsInfoWindow = [] {
+        if (BallsInfoWindow* window = BallsInfoWindow::Instance()) window->OpenWin(true);
     };
     MetaSeams::sOpenFlyRewardWindow = [](int flyType) {
         if (FlyRewardWindow* window = FlyRewardWindow::Instance())

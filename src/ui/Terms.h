@@ -9,6 +9,9 @@
 // Every localised text of the game: the C++ name (the key with each character that cannot stand in
 // a name turned into '_') and the key the term table (assets/l10n/terms.txt) is read with.
 #define KILN_TERMS(X)                                                 \
+    X(ACHIEVEMENTS, "ACHIEVEMENTS")                                   \
+    X(ACHIEVEMENT_, "ACHIEVEMENT!")                                   \
+    X(Achievements, "Achievements")                                   \
     X(Add, "Add")                                                     \
     X(Add__0__Level_Ball_, "Add {0} Level Ball!")                     \
     X(App_Name, "App_Name")                                           \
@@ -35,6 +38,8 @@
     X(Languages, "Languages")                                         \
     X(Legend, "Legend")                                               \
     X(MERGE, "MERGE")                                                 \
+    X(MISSIONS, "MISSIONS")                                           \
+    X(Missions, "Missions")                                           \
     X(More_Balls, "More Balls")                                       \
     X(Msg_AdIsComing, "Msg_AdIsComing")                               \
     X(Msg_AdNotLoadedd, "Msg_AdNotLoadedd")                           \
@@ -65,6 +70,7 @@
     X(SPEED_UP_FOR__0__SEC_, "SPEED UP FOR {0} SEC!")                 \
     X(SUPPORT_US, "SUPPORT US")                                       \
     X(Settings, "Settings")                                           \
+    X(Skip, "Skip")                                                   \
     X(SpecialHeroDesc, "SpecialHeroDesc")                             \
     X(SpecialHeroTitle, "SpecialHeroTitle")                           \
     X(Speed, "Speed")                                                 \

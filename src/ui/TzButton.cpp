@@ -26,6 +26,7 @@ void TzButton::Press() {
     if (!Usable()) return;
     engine::Log::Info("OnPress");
     onClick.Emit();
+    OnAnyClick().Emit();
 }
 
 void TzButton::OnPointerDown(const engine::PointerEvent& e) {
@@ -56,11 +57,15 @@ void TzButton::Release() {
 
 void TzButton::OnPointerClick(const engine::PointerEvent& e) {
     // The release clears the trigger before its click arrives, so the press remembers it too.
-    if (!Usable() || my_longPressTrigger || mPressWasLong) return;
-    if (!mEnableDoubleClick)
+    if (!Usable()) return;
+    if ((my_longPressTrigger || mPressWasLong) && ListensToLongPress()) return;
+    if (!mEnableDoubleClick) {
         onClick.Emit();
-    else if (e.clickCount == 2)
+        OnAnyClick().Emit();
+    } else if (e.clickCount == 2) {
         OnDoubleClick.Emit();
+        OnAnyClick().Emit();
+    }
 }
 
 void TzButton::OnSubmit() {

@@ -51,8 +51,10 @@ private:
     engine::Routine ChangeScaleRoutine(float begin, float end, float duration);
 
     float mSubmitFlash = 0.f;  // seconds of pressed look left after a submit
-    /// The current press reached a long press: its release is not also a click.
+    /// The current press reached a long press: its release is a click only on a button that does
+    /// not listen to the long press (a slow tap on a touch screen is still a tap).
     bool mPressWasLong = false;
+    bool ListensToLongPress() const { return !onLongPress.Empty() || !onLongPressTick.Empty(); }
 };
 
 }  // namespace Brisk

@@ -40,6 +40,7 @@ struct ViewFraming {
 /// texts. It follows the model and never changes it beyond the coin rules of a set-up.
 class Factory : public engine::Component, public IFlyTxtParent {
 public:
+    std::size_t LiveEarnTexts() const override { return earnProxyList.size(); }
     Factory();
     ~Factory() override;
 
@@ -121,6 +122,9 @@ public:
     ViewFraming mCamera;
 
 private:
+    /// Counts the board's earning texts, to step each one away from the one before.
+    unsigned mEarnTextTurn = 0;  // wraps harmlessly
+
     void ShowNewWorldWindow();
     void ResetCamera();
     void RebuildMergePosList();

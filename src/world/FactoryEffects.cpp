@@ -1,3 +1,4 @@
+#include <array>
 #include <vector>
 
 #include "data/DataMgr.h"
@@ -21,14 +22,21 @@ namespace {
 // How far an earning text floats out of the board towards the camera, world units.
 constexpr float kEarnTextLift = 1.f;
 
+// Successive texts of a board step through these places (right, up; world units of a text at
+// scale 1, whose em is 9), so a text never lands on the one before it while that one still rises.
+constexpr std::array<engine::Vec2, 3> kEarnTextStagger{{{0.f, 0.f}, {4.f, 2.5f}, {-4.f, 5.f}}};
+
 // Squarely facing the camera, and pulled towards it so that the jitter never sinks the text into
 // the board or the ball it floats over.
 void PlaceEarnText(engine::Transform& text, const engine::Vec3& heroPosition, float scale,
-                   const DataMgr& data) {
+                   const DataMgr& data, unsigned turn) {
     text.SetRotation(engine::Quat(1.f, 0.f, 0.f, 0.f));
     if (CameraMgr::HasInstance()) CameraMgr::Instance()->LookCamera(text);
     const engine::Vec3 jitter = engine::Random::InsideUnitSphere() * data.FlyEarnTxtRandom;
-    text.SetPosition(heroPosition + data.FlyEarnTxtOffset + jitter - text.forward() * kEarnTextLift);
+    const engine::Vec2 step = kEarnTextStagger[turn % kEarnTextStagger.size()];
+    const engine::Vec3 stagger = (text.right() * step.x + text.up() * step.y) * scale;
+    text.SetPosition(heroPosition + data.FlyEarnTxtOffset + jitter + stagger -
+                     text.forward() * kEarnTextLift);
     text.SetLocalScale(engine::Vec3(scale));
 }
 
@@ -54,7 +62,7 @@ void Factory::ShowEarn(int heroID, double gain) {
     }
     const float scale =
         data->FlyTxtBaseScale + data->FlyTxtMultiByLevel * static_cast<float>(mFacInfo->mLayoutLevel() - 1);
-    PlaceEarnText(object->transform(), hero->transform().position(), scale, *data);
+    PlaceEarnText(object->transform(), hero->transform().position(), scale, *data, mEarnTextTurn++);
     text->SetData(gain, this);
     earnProxyList.Add(text);
 }

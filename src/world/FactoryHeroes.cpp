@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "data/LaunchTuning.h"
+#include "data/SoundFx.h"
 #include "economy/FactoryInfo.h"
 #include "economy/HeroInfo.h"
 #include "engine/core/Log.h"
@@ -123,6 +124,7 @@ void Factory::FinishMerge(MergeAnimProxy* anim, int newHeroID, std::vector<Hero*
         mMergeAnims.erase(it);
     }
     if (!mFacInfo) return;
+    SoundFx::Play(SoundKind::Merge);
     if (Hero* hero = GenHero(mFacInfo->HeroOfID(newHeroID), true)) hero->transform().SetPosition(mMergePos());
 }
 

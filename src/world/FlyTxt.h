@@ -22,6 +22,8 @@ class IFlyTxtParent {
 public:
     virtual ~IFlyTxtParent() = default;
     virtual void HideEarn(IFlyTxtChild* child) = 0;
+    /// How many of its texts are alive now; a busy board's texts fade sooner so they stay readable.
+    virtual std::size_t LiveEarnTexts() const { return 0; }
 };
 
 }  // namespace Kiln

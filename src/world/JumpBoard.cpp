@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/LaunchTuning.h"
+#include "data/SoundFx.h"
 #include "engine/render/MeshRenderer.h"
 
 #include "engine/assets/FieldReader.h"
@@ -56,11 +57,19 @@ void JumpBoard::Tilt(float sign) {
 void JumpBoard::SetAvailable(bool isActive, bool isPlayVfx) {
     mIsActivated = isActive;
     mShownMaterial = isActive ? mMaterial : (mLayout ? mLayout->mBoardMaterial : std::string());
-    if (auto* mesh = gameObject().GetComponent<engine::MeshRenderer>()) {
-        const glm::vec4 grey{0.78f, 0.78f, 0.8f, mOnColor.a};
-        mesh->material.color = isActive ? mOnColor : glm::mix(mOnColor, grey, 0.75f);
-    }
+    mFlash = 0.f;
+    ShowColor();
     if (isActive && isPlayVfx) PlayUpgradeVfx();
+}
+
+// Paying boards in their colour (lit up while a flash lasts), the others faded to grey.
+void JumpBoard::ShowColor() {
+    auto* mesh = gameObject().GetComponent<engine::MeshRenderer>();
+    if (!mesh) return;
+    const glm::vec4 grey{0.78f, 0.78f, 0.8f, mOnColor.a};
+    const glm::vec4 white{1.f, 1.f, 1.f, mOnColor.a};
+    mesh->material.color =
+        !mIsActivated ? glm::mix(mOnColor, grey, 0.75f) : glm::mix(mOnColor, white, kFlashStrength * mFlash);
 }
 
 void JumpBoard::ShowRenderer(bool show) {
@@ -87,15 +96,24 @@ void JumpBoard::PlayBornVFX() {
 
 void JumpBoard::OnTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().CompareTag("Hero")) return;
+    if (mIsActivated && mIsInited && gameObject().activeInHierarchy()) {
+        mFlash = 1.f;
+        ShowColor();
+    }
     if (!mIsEnableShake || !mIsInited || mIsShaking) return;
     if (!gameObject().activeInHierarchy()) return;
     mIsShaking = true;
     mShakeTime = 0.f;
+    SoundFx::Play(SoundKind::Hit);
 }
 
 // Down and back up over two half times. It moves the board's trigger, so it advances in the
 // balls' sub-steps: the next ball meets the board where game time has it at any frame rate.
 void JumpBoard::StepShake() {
+    if (mFlash > 0.f) {
+        mFlash = std::max(0.f, mFlash - engine::Time::DeltaTime() / kFlashSeconds);
+        ShowColor();
+    }
     if (!mIsShaking) return;
     mShakeTime += engine::Time::DeltaTime();
     const bool down = mShakeTime < kPressHalfTime;

@@ -27,8 +27,15 @@ public:
     /// Switches the board's mesh on or off (new boards appear one by one after an upgrade).
     void ShowRenderer(bool show);
     void ClearData();
-    /// Moves a pressed board on by Time::DeltaTime() (a sub-step of the balls' laps).
+    /// Moves a pressed board on by Time::DeltaTime() (a sub-step of the balls' laps), and fades
+    /// the flash of a paying hit.
     void StepShake();
+    /// How bright a paying board flashes when a ball hits it (0..1 towards white), and for how
+    /// long, seconds.
+    static constexpr float kFlashStrength = 0.6f;
+    static constexpr float kFlashSeconds = 0.25f;
+    /// The flash left now: 1 right after a paying hit, 0 when it has faded.
+    float flash() const { return mFlash; }
 
     void LoadFields(const engine::FieldReader& fields) override;
     void OnTriggerEnter(engine::Collider& other) override;
@@ -52,6 +59,8 @@ public:
 
 private:
     float mShakeTime = 0.f;
+    float mFlash = 0.f;
+    void ShowColor();
     engine::GameObject* SpawnVfx(const std::string& name, engine::GameObject* previous);
     void Tilt(float sign);
 };

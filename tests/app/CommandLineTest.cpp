@@ -27,6 +27,9 @@ TEST(CommandLineTest, UnderstandsEveryOption) {
     EXPECT_EQ(ParseCommandLine({"--ads", "simulated"}).options.ads, AdsChoice::Simulated);
     EXPECT_EQ(ParseCommandLine({"--ads", "instant"}).options.ads, AdsChoice::Instant);
     EXPECT_FALSE(ParseCommandLine({"--headless"}).options.ads.has_value());
+    EXPECT_EQ(ParseCommandLine({"--lang", "zh"}).options.language, "Chinese");
+    EXPECT_EQ(ParseCommandLine({"--lang", "en"}).options.language, "English");
+    EXPECT_EQ(ParseCommandLine({"--headless"}).options.language, "") << "no --lang: the stored choice";
     EXPECT_TRUE(ParseCommandLine({"--help"}).options.help);
     EXPECT_TRUE(ParseCommandLine({"--version"}).options.version);
 }
@@ -48,6 +51,9 @@ TEST(CommandLineTest, RejectsWhatItCannotUse) {
         {"--ads", "real"},
         {"--features"},
         {"--features", "upgrade,boats"},
+        {"--lang"},
+        {"--lang", "fr"},
+        {"--lang", "Chinese"},
         // Frame times that round to nothing in single precision would never end a run.
         {"--fixed-dt", "1e-50"},
         {"--fixed-dt", "1e-30"},

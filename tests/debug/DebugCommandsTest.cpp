@@ -9,6 +9,8 @@
 #include "engine/input/Input.h"
 #include "fixtures/GameHarness.h"
 #include "framework/util/Util.h"
+#include "ui/HeroSelectWindow.h"
+#include "ui/ModelShowView.h"
 
 namespace Kiln::test {
 namespace {
@@ -42,10 +44,10 @@ TEST_F(DebugCommandsTest, TheRegistryHoldsTheSetUpGameAndFrameworkEntriesInOrder
         {"合成-C", KeyCode::C},        {"得分点-P", KeyCode::P},    {"满级全部-V", KeyCode::V},
         {"加满得分点", KeyCode::None}, {"下一世界-F", KeyCode::F},  {"无限的球-E", KeyCode::E},
         {"金钱归零", KeyCode::None},   {"离线窗口", KeyCode::None}, {"插屏窗口", KeyCode::None},
-        {"清除", KeyCode::None},       {"二小时-A", KeyCode::A},    {"加钱-Q", KeyCode::Q},
-        {"飞行-T", KeyCode::T},        {"飞行加速", KeyCode::None}, {"飞行收益", KeyCode::None},
-        {"飞行Hero", KeyCode::None},   {"飞行金币", KeyCode::None}, {"Rate-I", KeyCode::I},
-        {"60FPS", KeyCode::None},
+        {"选球窗口", KeyCode::None},   {"清除", KeyCode::None},     {"二小时-A", KeyCode::A},
+        {"加钱-Q", KeyCode::Q},        {"飞行-T", KeyCode::T},      {"飞行加速", KeyCode::None},
+        {"飞行收益", KeyCode::None},   {"飞行Hero", KeyCode::None}, {"飞行金币", KeyCode::None},
+        {"Rate-I", KeyCode::I},        {"60FPS", KeyCode::None},
     };
     const auto& menus = debug()._menus;
     ASSERT_EQ(menus.size(), std::size(expected));
@@ -94,6 +96,12 @@ TEST_F(DebugCommandsTest, EachCommandChangesTheModelAsItsLabelSays) {
          [] {
              EXPECT_EQ(engine::SettingsStore::Instance().GetInt("RateMgr_IsShowRateWindow"), 1);
              EXPECT_TRUE(Brisk::WindowMgr::Instance().IsOpen("RateWindow"));
+         }},
+        {"选球窗口", [] {},
+         [] {
+             EXPECT_TRUE(Brisk::WindowMgr::Instance().IsOpen("HeroSelectWindow"));
+             for (const Kiln::ModelShowView* view : Kiln::HeroSelectWindow::Instance()->mModelShowViews)
+                 EXPECT_NE(view->mModel, nullptr);
          }},
         {"下一世界-F", [] {},
          [] {

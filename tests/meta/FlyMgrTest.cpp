@@ -27,6 +27,9 @@ class FlyMgrTest : public SmallWindowsTest {
 protected:
     void SetUp() override {
         SmallWindowsTest::SetUp();
+        // The manager on its own: this test takes the flights in place of the flying object,
+        // whose own timing would end them.
+        Brisk::WindowMgr::Instance().CloseWindow("FlyWrapperWindow");
         Brisk::Send::RegisterMsg(SendType::ShowFlyReward, this, &FlyMgrTest::OnShowFly);
         Brisk::Send::RegisterMsg(SendType::ShowFlyBtn, this, &FlyMgrTest::OnShowBtn);
         Brisk::Send::RegisterMsg(SendType::AutoCollectOpen, this, &FlyMgrTest::OnAutoCollect);

@@ -1,16 +1,19 @@
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "WorldFixture.h"
 
 #include "data/DataMgr.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/TextMesh.h"
 #include "framework/messages/EventManager.h"
 #include "framework/pool/ObjectPool.h"
+#include "world/CameraMgr.h"
 #include "world/FlashTxtMgr.h"
-#include "engine/render/TextMesh.h"
 #include "world/FxEarnProxy.h"
 #include "world/ParticleBurst.h"
 #include "world/RotateProxy.h"
@@ -40,6 +43,12 @@ struct RecordingParent : IFlyTxtParent {
                 !c->activeSelf() && c->transform().parent() == Brisk::ObjectPool::Instance().PoolTrans();
         calls.push_back({child, module && !module->gameObject().activeSelf(), parked});
     }
+};
+
+/// A parent that says how many texts it has alive.
+struct CountingParent : RecordingParent {
+    std::size_t live = 0;
+    std::size_t LiveEarnTexts() const override { return live; }
 };
 
 float Angle(const engine::Quat& a, const engine::Quat& b) {
@@ -171,6 +180,97 @@ TEST_F(EffectsTest, FactoryShowsTheChosenTextAndReusesItAfterItEnds) {
         EXPECT_EQ(Brisk::ObjectPool::Instance().IdleCount(c.pooled), 0u);
         game.RunSeconds(2.1);
     }
+}
+
+// On screen a text rises and fades well inside its 2 s life (the pool still takes it back at 2 s),
+// its digits stand at least 16 px tall at 1280 x 720, and the next text of the board does not
+// land where the one before it was born.
+TEST_F(EffectsTest, EarningTextRisesFadesAndStaysReadable) {
+    DataMgr::Instance()->mUse3DFlyTxt = false;
+    DataMgr::Instance()->SetFlyTxtScale(0.01f);  // far too small as placed: it must grow
+    View()->ShowEarn(FirstHeroID(), 5);
+    ASSERT_EQ(View()->earnProxyList.size(), 1u);
+    auto* first = dynamic_cast<FxEarnProxy*>(View()->earnProxyList.front());
+    ASSERT_NE(first, nullptr);
+    auto* label = first->gameObject().GetComponentInChildren<engine::TextMesh>();
+    const engine::Transform& t = first->transform();
+    const CameraMgr& rig = *CameraMgr::Instance();
+    const engine::Vec3 born = t.position();
+    const float em = label->fontSize * label->transform().lossyScale().x;
+    const float digits =
+        0.73f * (rig.WorldToScreenPoint(born + t.up() * em).y - rig.WorldToScreenPoint(born).y);
+    EXPECT_NEAR(digits, FxEarnProxy::kMinDigitPixels, 0.5f);
+    const float ink = label->color.a;
+
+    game.RunSeconds(0.3);
+    const float early = glm::dot(t.position() - born, t.up());
+    EXPECT_GT(early, 0.2f * em) << "rising";
+    EXPECT_EQ(label->color.a, ink) << "still fully shown";
+    View()->ShowEarn(FirstHeroID(), 5);
+    ASSERT_EQ(View()->earnProxyList.size(), 2u);
+    auto* second = dynamic_cast<FxEarnProxy*>(*std::next(View()->earnProxyList.begin()));
+    ASSERT_NE(second, first);
+    const engine::Vec3 gap = second->transform().position() - born;
+    EXPECT_GT(std::hypot(glm::dot(gap, t.right()), glm::dot(gap, t.up())), 0.2f * em) << "stepped aside";
+
+    game.RunSeconds(1.0);
+    EXPECT_EQ(label->color.a, 0.f) << "faded out";
+    EXPECT_NEAR(glm::dot(t.position() - born, t.up()), FxEarnProxy::kRiseEms * em, 0.01f * em);
+    EXPECT_EQ(View()->earnProxyList.size(), 2u) << "the life is the pool's, not the fade's";
+    game.RunSeconds(1.0);
+    EXPECT_TRUE(View()->earnProxyList.empty());
+}
+
+// A busy board's texts fade sooner, so fewer of them are on screen at once; a calm board's stay.
+TEST_F(EffectsTest, EarningTextsOfABusyBoardFadeSooner) {
+    struct Case {
+        std::size_t live;
+        bool shownAfterHalfASecond;
+    };
+    for (const Case c : {Case{0, true}, Case{8, true}, Case{40, false}}) {
+        SCOPED_TRACE(c.live);
+        engine::GameObject* go = SpawnWorld("Particle", "CoinFlyTxt", nullptr);
+        ASSERT_NE(go, nullptr);
+        auto* text = go->GetComponent<FxEarnProxy>();
+        CountingParent parent;
+        parent.live = c.live;
+        text->SetData(3, &parent);
+        game.RunSeconds(0.5);
+        EXPECT_EQ(go->GetComponentInChildren<engine::TextMesh>()->color.a > 0.f, c.shownAfterHalfASecond);
+        game.RunSeconds(1.6);
+        EXPECT_EQ(parent.calls.size(), 1u) << "back to the pool at 2 s either way";
+    }
+}
+
+// A paying board lights up when a ball hits it and is back in its colour a moment later; a board
+// that does not pay stays grey.
+TEST_F(EffectsTest, PayingBoardFlashesWhenHitAndFadesBack) {
+    Hero* hero = View()->GetHeroViewWithID(FirstHeroID());
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(hero->mCollider, nullptr);
+    const auto& boards = View()->mLayout->mJumpBoardsList;
+    ASSERT_GE(boards.size(), 2u);
+    JumpBoard& paying = *boards[0];
+    JumpBoard& idle = *boards[1];
+    paying.SetAvailable(true, false);
+    auto color = [](JumpBoard& b) {
+        return b.gameObject().GetComponent<engine::MeshRenderer>()->material.color;
+    };
+    const glm::vec4 idleColor = color(idle);
+
+    paying.OnTriggerEnter(*hero->mCollider);
+    idle.OnTriggerEnter(*hero->mCollider);
+    EXPECT_EQ(paying.flash(), 1.f);
+    const glm::vec4 lit = color(paying);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_GE(lit[c], paying.mOnColor[c]) << "channel " << c;
+    EXPECT_GT(lit.r + lit.g + lit.b, paying.mOnColor.r + paying.mOnColor.g + paying.mOnColor.b + 0.3f);
+    EXPECT_EQ(idle.flash(), 0.f);
+    EXPECT_EQ(color(idle), idleColor);
+
+    game.RunSeconds(JumpBoard::kFlashSeconds + 0.1);
+    EXPECT_EQ(paying.flash(), 0.f);
+    EXPECT_EQ(color(paying), paying.mOnColor);
 }
 
 TEST_F(EffectsTest, FlashTextHidesAfterItsDurationAndOnlyForItsOwnType) {

@@ -116,17 +116,33 @@ glm::vec4 FieldReader::Color(std::string_view field, glm::vec4 fallback) const {
 
 GameObject* FieldReader::Object(std::string_view field) const {
     const Json::Value* v = Find(field);
-    if (!v) return nullptr;
-    if (!v->isString() || !v->asString().starts_with('@')) {
+    return v ? Resolve(field, *v) : nullptr;
+}
+
+std::vector<GameObject*> FieldReader::Objects(std::string_view field) const {
+    std::vector<GameObject*> objects;
+    const Json::Value* v = Find(field);
+    if (!v) return objects;
+    if (!v->isArray()) {
+        ReportWrongKind(field, "an array of \"@path\" references");
+        return objects;
+    }
+    for (const Json::Value& item : *v)
+        if (GameObject* target = Resolve(field, item)) objects.push_back(target);
+    return objects;
+}
+
+GameObject* FieldReader::Resolve(std::string_view field, const Json::Value& v) const {
+    if (!v.isString() || !v.asString().starts_with('@')) {
         ReportWrongKind(field, "an \"@path\" reference");
         return nullptr;
     }
-    const std::string path = v->asString().substr(1);
+    const std::string path = v.asString().substr(1);
     if (!mRoot) return nullptr;
     if (path.empty()) return mRoot;
     if (Transform* found = mRoot->transform().Find(path)) return &found->gameObject();
     Log::Error("Template field '" + std::string(field) + "' of " + mOwner + " points at missing '" +
-               v->asString() + "'");
+               v.asString() + "'");
     return nullptr;
 }
 

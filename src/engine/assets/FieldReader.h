@@ -5,6 +5,7 @@
 #include <glm/vec4.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/TypeName.h"
 #include "engine/math/Math.h"
@@ -42,7 +43,23 @@ public:
         return component;
     }
 
+    /// The objects an array of "@path" texts points at, in order; missing ones are left out (logged).
+    std::vector<GameObject*> Objects(std::string_view field) const;
+    /// The T components of such an array's objects, in order; objects without one are left out.
+    template <class T>
+    std::vector<T*> ComponentRefs(std::string_view field) const {
+        std::vector<T*> components;
+        for (GameObject* target : Objects(field)) {
+            if (T* component = target->GetComponent<T>())
+                components.push_back(component);
+            else
+                ReportMissingComponent(field, *target, SimpleTypeName<T>());
+        }
+        return components;
+    }
+
 private:
+    GameObject* Resolve(std::string_view field, const Json::Value& v) const;
     const Json::Value* Find(std::string_view field) const;
     void ReportWrongKind(std::string_view field, std::string_view expected) const;
     void ReportMissingComponent(std::string_view field, const GameObject& target,

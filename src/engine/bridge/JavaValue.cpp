@@ -64,6 +64,18 @@ std::shared_ptr<JavaProxy> JavaValue::AsProxy() const {
     return v ? *v : nullptr;
 }
 
+namespace {
+// Appended, not concatenated: GCC 12 at -O3 warns falsely about overlap in `"\"" + s + "\""`.
+std::string Quoted(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    out += text;
+    out += '"';
+    return out;
+}
+}  // namespace
+
 std::string JavaValue::Describe() const {
     switch (kind()) {
         case Kind::Null:
@@ -77,7 +89,7 @@ std::string JavaValue::Describe() const {
         case Kind::Double:
             return std::to_string(AsDouble());
         case Kind::String:
-            return "\"" + AsString() + "\"";
+            return Quoted(AsString());
         case Kind::Object:
             return "object " + JavaShortName(AsObject().className());
         case Kind::Proxy:

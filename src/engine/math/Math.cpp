@@ -40,6 +40,10 @@ Vec3 ToEuler(const Quat& q) {
     return {WrapDegrees(glm::degrees(x)), WrapDegrees(glm::degrees(y)), WrapDegrees(glm::degrees(z))};
 }
 
+float MaxAxisScale(const Mat4& m) {
+    return std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
+}
+
 Quat AngleAxis(float degrees, const Vec3& axis) {
     const float len = glm::length(axis);
     if (len <= 1e-8f) return Quat(1.f, 0.f, 0.f, 0.f);

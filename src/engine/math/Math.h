@@ -29,6 +29,8 @@ Quat AngleAxis(float degrees, const Vec3& axis);
 Quat LookRotation(const Vec3& forward, const Vec3& up = kUp);
 /// Wraps an angle in degrees into [0, 360).
 float WrapDegrees(float degrees);
+/// Length of the longest of the matrix's three axes: the scale a round thing drawn with it takes.
+float MaxAxisScale(const Mat4& m);
 
 }  // namespace math
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/GlMeshCache.h"
 
+#include <glm/common.hpp>
+
 #include <cstddef>
 
 namespace engine {
@@ -38,6 +40,9 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& entry) {
                           reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
     entry.indexCount = static_cast<GLsizei>(mesh.indices.size());
     entry.version = mesh.version();
+    const MeshBounds bounds = mesh.Bounds();
+    entry.boundsMin = bounds.min;
+    entry.boundsSize = glm::max(bounds.Size(), Vec3(1e-4f));  // a flat mesh must not divide by zero
 }
 
 void GlMeshCache::Free(Entry& entry) {

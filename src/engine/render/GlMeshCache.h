@@ -16,6 +16,7 @@ public:
     struct Entry {
         GLuint vao = 0, vbo = 0, ibo = 0;
         GLsizei indexCount = 0;
+        Vec3 boundsMin{0.f}, boundsSize{1.f};  // the mesh's box, for shading across it
         std::uint64_t version = 0;
         std::int64_t lastFrame = 0;
     };

@@ -16,8 +16,8 @@ std::unique_ptr<GlRenderer> GlRenderer::Create() {
 }
 
 GlRenderer::~GlRenderer() {
-    const GLuint buffers[] = {mInstanceBuffer, mBillboardBuffer, mCornerBuffer, mStripVbo, mStripIbo,
-                              mTextVbo,        mTextIbo,         mUiVbo,        mUiIbo};
+    const GLuint buffers[] = {mInstanceBuffer, mBillboardBuffer, mShadowBuffer, mCornerBuffer, mStripVbo,
+                              mStripIbo,       mTextVbo,         mTextIbo,      mUiVbo,        mUiIbo};
     glDeleteBuffers(static_cast<GLsizei>(std::size(buffers)), buffers);
     const GLuint arrays[] = {mBillboardVao, mStripVao, mTextVao, mUiVao, mEmptyVao};
     glDeleteVertexArrays(static_cast<GLsizei>(std::size(arrays)), arrays);
@@ -44,6 +44,7 @@ bool GlRenderer::BuildPrograms() {
     return mMesh.Build("mesh", kMeshVertex, kMeshFragment) &&
            mParticle.Build("particle", kBillboardVertex, kParticleFragment) &&
            mImpostor.Build("impostor", kBillboardVertex, kImpostorFragment) &&
+           mShadow.Build("shadow", kShadowVertex, kShadowFragment) &&
            mStrip.Build("strip", kStripVertex, kStripFragment) &&
            mText.Build("text", kTextVertex, kTexturedFragment) &&
            mUiProgram.Build("ui", kUiVertex, kTexturedFragment) &&
@@ -54,6 +55,7 @@ bool GlRenderer::BuildPrograms() {
 void GlRenderer::CreateBuffers() {
     glGenBuffers(1, &mInstanceBuffer);
     glGenBuffers(1, &mBillboardBuffer);
+    glGenBuffers(1, &mShadowBuffer);
     glGenVertexArrays(1, &mEmptyVao);
 
     const float corners[] = {-1.f, -1.f, 1.f, -1.f, -1.f, 1.f, 1.f, 1.f};
@@ -102,7 +104,7 @@ void GlRenderer::Render(const Scene& scene, int width, int height) {
     Upload(frame);
     for (const CameraPass& pass : frame.passes)
         DrawPass(frame, pass);
-    if (frame.ui) DrawUi(*frame.ui, width, height);
+    if (frame.ui) DrawUi(frame, width, height);
     mStats.passes = static_cast<int>(frame.passes.size());
     if (mFrameIndex % 60 == 0) {
         mMeshes.Evict(mFrameIndex, 300);
@@ -114,6 +116,7 @@ void GlRenderer::Upload(const RenderFrame& frame) {
     glBindVertexArray(0);
     gl::Stream(GL_ARRAY_BUFFER, mInstanceBuffer, frame.instances);
     gl::Stream(GL_ARRAY_BUFFER, mBillboardBuffer, frame.billboards);
+    gl::Stream(GL_ARRAY_BUFFER, mShadowBuffer, frame.shadows);
     glBindVertexArray(mStripVao);
     gl::Stream(GL_ARRAY_BUFFER, mStripVbo, frame.colorVertices);
     gl::Stream(GL_ELEMENT_ARRAY_BUFFER, mStripIbo, frame.colorIndices);

@@ -35,27 +35,34 @@ private:
     void CreateBuffers();
     void Upload(const RenderFrame& frame);
     void DrawPass(const RenderFrame& frame, const CameraPass& pass);
+    /// What a pass draws after its clear and background, lit by mLight.
+    void DrawContents(const RenderFrame& frame, const CameraPass& pass);
     void Clear(const CameraPass& pass);
     void DrawBackground(const CameraPass& pass);
     void DrawBatches(const RenderFrame& frame, const CameraPass& pass, const Mat4& viewProj,
                      bool transparent);
-    void DrawBillboards(const RenderFrame& frame, const CameraPass& pass, const Mat4& viewProj,
-                        bool impostors);
+    void DrawBillboards(const CameraPass& pass, const Mat4& viewProj, bool impostors);
+    void DrawShadows(const CameraPass& pass, const Mat4& viewProj);
+    void BindInstancePairs(GLuint buffer, std::size_t firstByte, GLsizei stride);
     void DrawTrails(const CameraPass& pass, const Mat4& viewProj);
     void DrawTexts(const RenderFrame& frame, const CameraPass& pass, const Mat4& viewProj);
-    void DrawUi(const UiDrawList& ui, int width, int height);
+    void DrawUi(const RenderFrame& frame, int width, int height);
+    void UseUiState();
+    void SetScissor(const UiDrawCommand& cmd);
+    void DrawUiModel(const RenderFrame& frame, const UiModelPass& model, const UiDrawCommand& cmd);
     void SetLighting(const GlProgram& program, const LightState& light);
     void CountDraw(GLsizei indices, GLsizei instances);
 
     RenderQueue mQueue;
-    GlProgram mMesh, mParticle, mImpostor, mStrip, mText, mUiProgram, mBackground, mBackgroundImage;
+    GlProgram mMesh, mParticle, mImpostor, mShadow, mStrip, mText, mUiProgram, mBackground, mBackgroundImage;
     GlMeshCache mMeshes;
     GlTextureCache mTextures;
-    GLuint mInstanceBuffer = 0, mBillboardBuffer = 0, mCornerBuffer = 0, mBillboardVao = 0;
+    GLuint mInstanceBuffer = 0, mBillboardBuffer = 0, mShadowBuffer = 0, mCornerBuffer = 0, mBillboardVao = 0;
     GLuint mStripVao = 0, mStripVbo = 0, mStripIbo = 0;
     GLuint mTextVao = 0, mTextVbo = 0, mTextIbo = 0;
     GLuint mUiVao = 0, mUiVbo = 0, mUiIbo = 0;
     GLuint mEmptyVao = 0;
+    const LightState* mLight = nullptr;  // of the pass being drawn
     std::int64_t mFrameIndex = 0;
     int mWidth = 0, mHeight = 0;
 };

@@ -4,6 +4,7 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/GlUtil.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
 
 namespace engine {
 namespace {
@@ -43,16 +44,22 @@ void GlRenderer::SetLighting(const GlProgram& program, const LightState& light) 
 void GlRenderer::DrawPass(const RenderFrame& frame, const CameraPass& pass) {
     Clear(pass);
     if (pass.background) DrawBackground(pass);
+    mLight = &frame.light;
+    DrawContents(frame, pass);
+}
+
+void GlRenderer::DrawContents(const RenderFrame& frame, const CameraPass& pass) {
     const Mat4 viewProj = pass.projection * pass.view;
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     DrawBatches(frame, pass, viewProj, false);
-    DrawBillboards(frame, pass, viewProj, true);
+    DrawBillboards(pass, viewProj, true);
     BeginBlended();
+    DrawShadows(pass, viewProj);
     DrawBatches(frame, pass, viewProj, true);
     DrawTrails(pass, viewProj);
-    DrawBillboards(frame, pass, viewProj, false);
+    DrawBillboards(pass, viewProj, false);
     DrawTexts(frame, pass, viewProj);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -78,16 +85,17 @@ void GlRenderer::DrawBackground(const CameraPass& pass) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
+    const GlProgram& program = pass.backgroundImage ? mBackgroundImage : mBackground;
+    program.Use();
     if (pass.backgroundImage) {
-        mBackgroundImage.Use();
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, mTextures.Get(pass.backgroundImage, mFrameIndex));
-        glUniform1i(mBackgroundImage.Uniform("uTexture"), 0);
+        glUniform1i(program.Uniform("uTexture"), 0);
     } else {
-        mBackground.Use();
-        SetVec4(mBackground, "uTop", pass.backgroundTop);
-        SetVec4(mBackground, "uBottom", pass.backgroundBottom);
+        SetVec4(program, "uTop", pass.backgroundTop);
+        SetVec4(program, "uBottom", pass.backgroundBottom);
     }
+    glUniform1f(program.Uniform("uVignette"), RenderSettings::Current().vignette);
     glBindVertexArray(mEmptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     CountDraw(3, 1);
@@ -98,8 +106,9 @@ void GlRenderer::DrawBatches(const RenderFrame& frame, const CameraPass& pass, c
     mMesh.Use();
     SetMat4(mMesh, "uViewProj", viewProj);
     SetVec3(mMesh, "uEye", pass.eye);
-    SetLighting(mMesh, frame.light);
+    SetLighting(mMesh, *mLight);
     const GLint flagsLocation = mMesh.Uniform("uFlags");
+    const GLint boundsMin = mMesh.Uniform("uBoundsMin"), boundsSize = mMesh.Uniform("uBoundsSize");
     for (std::uint32_t i = pass.batches.first; i < pass.batches.first + pass.batches.count; ++i) {
         const MeshBatch& batch = frame.batches[i];
         if (((batch.flags & Material::kTransparent) != 0) != transparent) continue;
@@ -122,6 +131,8 @@ void GlRenderer::DrawBatches(const RenderFrame& frame, const CameraPass& pass, c
         else
             glEnable(GL_CULL_FACE);
         glUniform1i(flagsLocation, static_cast<GLint>(batch.flags));
+        glUniform3fv(boundsMin, 1, glm::value_ptr(gpu.boundsMin));
+        glUniform3fv(boundsSize, 1, glm::value_ptr(gpu.boundsSize));
         const auto instances = static_cast<GLsizei>(batch.instances.count);
         glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, instances);
         CountDraw(gpu.indexCount, instances);
@@ -129,8 +140,7 @@ void GlRenderer::DrawBatches(const RenderFrame& frame, const CameraPass& pass, c
     }
 }
 
-void GlRenderer::DrawBillboards(const RenderFrame& frame, const CameraPass& pass, const Mat4& viewProj,
-                                bool impostors) {
+void GlRenderer::DrawBillboards(const CameraPass& pass, const Mat4& viewProj, bool impostors) {
     const DrawRange range = impostors ? pass.impostors : pass.particles;
     if (range.count == 0) return;
     const GlProgram& program = impostors ? mImpostor : mParticle;
@@ -138,24 +148,45 @@ void GlRenderer::DrawBillboards(const RenderFrame& frame, const CameraPass& pass
     SetMat4(program, "uViewProj", viewProj);
     SetVec3(program, "uRight", pass.right);
     SetVec3(program, "uUp", pass.up);
-    if (impostors) {
-        SetVec3(program, "uForward", pass.forward);
-        SetLighting(program, frame.light);
-    }
+    SetVec3(program, "uForward", pass.forward);
+    SetVec3(program, "uEye", pass.eye);
+    glUniform1i(program.Uniform("uFaceEye"), impostors && !pass.orthographic ? 1 : 0);
+    if (impostors) SetLighting(program, *mLight);
     glDisable(GL_CULL_FACE);
-    glBindVertexArray(mBillboardVao);
-    glBindBuffer(GL_ARRAY_BUFFER, mBillboardBuffer);
-    const std::size_t base = std::size_t{range.first} * sizeof(BillboardInstance);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(BillboardInstance), ByteOffset(base));
-    glVertexAttribDivisor(1, 1);
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(BillboardInstance),
-                          ByteOffset(base + offsetof(BillboardInstance, color)));
-    glVertexAttribDivisor(2, 1);
+    BindInstancePairs(mBillboardBuffer, std::size_t{range.first} * sizeof(BillboardInstance),
+                      sizeof(BillboardInstance));
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(range.count));
     CountDraw(6, static_cast<GLsizei>(range.count));
     mStats.instances += static_cast<int>(range.count);
+}
+
+// Instances of two vec4s each (billboards, shadows) on the corner quad's VAO, locations 1 and 2.
+void GlRenderer::BindInstancePairs(GLuint buffer, std::size_t firstByte, GLsizei stride) {
+    glBindVertexArray(mBillboardVao);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    for (GLuint i = 0; i < 2; ++i) {
+        glEnableVertexAttribArray(1 + i);
+        glVertexAttribPointer(1 + i, 4, GL_FLOAT, GL_FALSE, stride,
+                              ByteOffset(firstByte + i * sizeof(glm::vec4)));
+        glVertexAttribDivisor(1 + i, 1);
+    }
+}
+
+// Blended over the opaque world with depth testing, so boards and balls in front hide them.
+void GlRenderer::DrawShadows(const CameraPass& pass, const Mat4& viewProj) {
+    if (pass.shadows.count == 0) return;
+    mShadow.Use();
+    SetMat4(mShadow, "uViewProj", viewProj);
+    SetVec3(mShadow, "uRight", pass.shadowRight);
+    SetVec3(mShadow, "uUp", pass.shadowUp);
+    SetVec3(mShadow, "uColor", RenderSettings::Current().shadowColor);
+    glDisable(GL_CULL_FACE);
+    BindInstancePairs(mShadowBuffer, std::size_t{pass.shadows.first} * sizeof(ShadowInstance),
+                      sizeof(ShadowInstance));
+    const auto count = static_cast<GLsizei>(pass.shadows.count);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, count);
+    CountDraw(6, count);
+    mStats.instances += count;
 }
 
 void GlRenderer::DrawTrails(const CameraPass& pass, const Mat4& viewProj) {
@@ -188,27 +219,45 @@ void GlRenderer::DrawTexts(const RenderFrame& frame, const CameraPass& pass, con
     CountDraw(count, 1);
 }
 
-void GlRenderer::DrawUi(const UiDrawList& ui, int width, int height) {
-    if (ui.commands.empty()) return;
+void GlRenderer::UseUiState() {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     mUiProgram.Use();
-    glUniform2f(mUiProgram.Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
-    glUniform1i(mUiProgram.Uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(mUiVao);
+}
+
+void GlRenderer::SetScissor(const UiDrawCommand& cmd) {
+    if (!cmd.clip) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(cmd.clipRect.x), static_cast<GLint>(cmd.clipRect.y),
+              static_cast<GLsizei>(cmd.clipRect.z), static_cast<GLsizei>(cmd.clipRect.w));
+}
+
+void GlRenderer::DrawUi(const RenderFrame& frame, int width, int height) {
+    const UiDrawList& ui = *frame.ui;
+    if (ui.commands.empty()) return;
+    UseUiState();
+    glUniform2f(mUiProgram.Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
+    glUniform1i(mUiProgram.Uniform("uTexture"), 0);
     gl::Stream(GL_ARRAY_BUFFER, mUiVbo, ui.vertices);
     gl::Stream(GL_ELEMENT_ARRAY_BUFFER, mUiIbo, ui.indices);
-    for (const UiDrawCommand& cmd : ui.commands) {
-        if (cmd.indexCount == 0) continue;
-        if (cmd.clip) {
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(static_cast<GLint>(cmd.clipRect.x), static_cast<GLint>(cmd.clipRect.y),
-                      static_cast<GLsizei>(cmd.clipRect.z), static_cast<GLsizei>(cmd.clipRect.w));
-        } else {
-            glDisable(GL_SCISSOR_TEST);
+    std::size_t nextModel = 0;
+    for (std::uint32_t i = 0; i < ui.commands.size(); ++i) {
+        const UiDrawCommand& cmd = ui.commands[i];
+        if (cmd.model) {
+            if (nextModel < frame.uiModels.size() && frame.uiModels[nextModel].command == i) {
+                DrawUiModel(frame, frame.uiModels[nextModel++], cmd);
+                UseUiState();
+            }
+            continue;
         }
+        if (cmd.indexCount == 0) continue;
+        SetScissor(cmd);
         glBindTexture(GL_TEXTURE_2D, mTextures.Get(cmd.texture, mFrameIndex));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.indexCount), GL_UNSIGNED_INT,
                        ByteOffset(cmd.firstIndex * sizeof(std::uint32_t)));
@@ -216,6 +265,17 @@ void GlRenderer::DrawUi(const UiDrawList& ui, int width, int height) {
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
+}
+
+void GlRenderer::DrawUiModel(const RenderFrame& frame, const UiModelPass& model, const UiDrawCommand& cmd) {
+    glDisable(GL_SCISSOR_TEST);  // a depth clear is whole-screen: a later canvas owns every pixel
+    if (model.clearDepth) {
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    SetScissor(cmd);
+    mLight = &model.light;
+    DrawContents(frame, model.pass);
 }
 
 }  // namespace engine

@@ -16,5 +16,7 @@ extern const char* const kUiVertex;
 extern const char* const kBackgroundVertex;
 extern const char* const kBackgroundFragment;
 extern const char* const kBackgroundImageFragment;
+extern const char* const kShadowVertex;
+extern const char* const kShadowFragment;
 
 }  // namespace engine::shaders

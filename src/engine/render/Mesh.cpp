@@ -3,6 +3,8 @@
 #include <array>
 #include <atomic>
 
+#include <glm/common.hpp>
+
 #include "engine/render/PrimitiveMeshes.h"
 
 namespace engine {
@@ -45,6 +47,16 @@ Mesh& Mesh::operator=(const Mesh& other) {
     mId = NextMeshId();
     mVersion = 1;
     return *this;
+}
+
+MeshBounds Mesh::Bounds() const {
+    if (vertices.empty()) return {};
+    MeshBounds b{vertices.front().position, vertices.front().position};
+    for (const MeshVertex& v : vertices) {
+        b.min = glm::min(b.min, v.position);
+        b.max = glm::max(b.max, v.position);
+    }
+    return b;
 }
 
 std::shared_ptr<const Mesh> Mesh::BuiltIn(MeshKind kind) {

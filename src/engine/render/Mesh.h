@@ -18,6 +18,13 @@ struct MeshVertex {
     Vec3 normal;  // unit length, pointing out of the surface
 };
 
+/// An axis-aligned box, in the mesh's own units.
+struct MeshBounds {
+    Vec3 min{0.f}, max{0.f};
+    Vec3 Centre() const { return (min + max) * 0.5f; }
+    Vec3 Size() const { return max - min; }
+};
+
 /// Triangle geometry kept on the CPU; the GL backend uploads it when `version()` changes. Triangles
 /// wind counter-clockwise seen from outside in a right-handed sense (the backend sets the face order).
 class Mesh {
@@ -39,6 +46,8 @@ public:
     /// Call after editing vertices or indices.
     void MarkChanged() { ++mVersion; }
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+    /// The box around the vertices (all zero without any); a walk over them, so cache it.
+    MeshBounds Bounds() const;
 
     /// The shared built-in mesh of `kind` (Custom answers the box).
     static std::shared_ptr<const Mesh> BuiltIn(MeshKind kind);

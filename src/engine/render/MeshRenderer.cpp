@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/path/Spline.h"
 #include "engine/render/PathMesh.h"
+#include "engine/render/PrimitiveMeshes.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -42,12 +43,24 @@ std::shared_ptr<const Mesh> ScaledBuiltIn(MeshKind kind, const Vec3& size) {
     return slot;
 }
 
+// Boards of one size and bevel share one mesh too.
+std::shared_ptr<const Mesh> SharedBevelBox(const Vec3& size, float bevel) {
+    using Key = std::tuple<float, float, float, float>;
+    static std::map<Key, std::shared_ptr<const Mesh>> cache;
+    std::shared_ptr<const Mesh>& slot = cache[{size.x, size.y, size.z, bevel}];
+    if (!slot) slot = std::make_shared<const Mesh>(primitives::BevelBox(size, bevel));
+    return slot;
+}
+
 std::uint32_t ReadFlags(const FieldReader& fields, std::uint32_t flags) {
-    const std::array<std::pair<const char*, Material::Flags>, 4> switches{
+    const std::array<std::pair<const char*, Material::Flags>, 7> switches{
         {{"unlit", Material::kUnlit},
          {"flat", Material::kFlat},
          {"transparent", Material::kTransparent},
-         {"doubleSided", Material::kDoubleSided}}};
+         {"doubleSided", Material::kDoubleSided},
+         {"castShadow", Material::kCastShadow},
+         {"receiveShadows", Material::kReceiveShadows},
+         {"soft", Material::kSoft}}};
     for (const auto& [name, flag] : switches)
         if (fields.Has(name)) flags = fields.Bool(name) ? (flags | flag) : (flags & ~flag);
     return flags;
@@ -62,6 +75,10 @@ void MeshRenderer::LoadFields(const FieldReader& fields) {
     const std::string name = fields.String("mesh");
     if (name == "Tube") {
         mTubeRadius = std::max(0.01f, fields.Float("radius", 0.25f));
+        return;
+    }
+    if (name == "BevelBox") {
+        mesh = SharedBevelBox(fields.Vec3("size", Vec3(1.f)), fields.Float("bevel", 0.1f));
         return;
     }
     const auto* found =

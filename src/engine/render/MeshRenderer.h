@@ -21,9 +21,10 @@ public:
     /// Triangles of the mesh (0 without one), for the debug overlay.
     int TriangleCount() const { return mesh ? mesh->TriangleCount() : 0; }
 
-    /// Template fields: "mesh" (Sphere, Box, Cylinder, Capsule, Quad, or Tube along the object's
-    /// Spline, "radius" thick), "size" [x, y, z] baked into the mesh so colliders keep their scale,
-    /// "color", and the switches "unlit", "flat", "transparent", "doubleSided".
+    /// Template fields: "mesh" (Sphere, Box, Cylinder, Capsule, Quad, BevelBox with edges cut
+    /// "bevel" deep (world units, default 0.1), or Tube along the object's Spline, "radius" thick),
+    /// "size" [x, y, z] baked into the mesh so colliders keep their scale, "color", and the
+    /// switches "unlit", "flat", "transparent", "doubleSided", "castShadow", "receiveShadows", "soft".
     void LoadFields(const FieldReader& fields) override;
     /// A tube asked for in a template is built here, once the spline's points exist.
     void Start() override;

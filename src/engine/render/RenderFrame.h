@@ -26,6 +26,16 @@ struct BillboardInstance {
     glm::vec4 color;
 };
 
+/// A soft shadow on the shadow receiver: a rounded rectangle in the receiver's plane.
+struct ShadowInstance {
+    glm::vec4 centerStrength;  // world centre on the plane (xyz), opacity at its middle (w)
+    glm::vec4 shape;           // half width, half height, corner radius, blur (world units)
+};
+
+// The GL backend reads both as two vec4s in a row.
+static_assert(sizeof(BillboardInstance) == 2 * sizeof(glm::vec4) &&
+              sizeof(ShadowInstance) == 2 * sizeof(glm::vec4));
+
 struct ColorVertex {
     Vec3 position;
     glm::vec4 color;
@@ -58,9 +68,11 @@ struct CameraPass {
     bool background = false;  // a gradient or picture fills the screen after the clear
     glm::vec4 backgroundTop{0.f}, backgroundBottom{0.f};
     const TextureImage* backgroundImage = nullptr;
-    DrawRange batches;       // into RenderFrame::batches, opaque first, then transparent
-    DrawRange impostors;     // lit sphere quads, into RenderFrame::billboards
-    DrawRange particles;     // soft dots, into RenderFrame::billboards
+    DrawRange batches;    // into RenderFrame::batches, opaque first, then transparent
+    DrawRange impostors;  // lit sphere quads, into RenderFrame::billboards
+    DrawRange particles;  // soft dots, into RenderFrame::billboards
+    DrawRange shadows;    // into RenderFrame::shadows, on the plane spanned by shadowRight/Up
+    Vec3 shadowRight{math::kRight}, shadowUp{math::kUp};
     DrawRange trailIndices;  // into RenderFrame::colorIndices
     DrawRange textIndices;   // into RenderFrame::textIndices
 };
@@ -71,6 +83,15 @@ struct LightState {
     glm::vec3 ambientSky{0.5f}, ambientGround{0.3f};
 };
 
+/// The 3D objects of one model command of the UI draw list, seen by that canvas's camera and lit
+/// from the front, as a viewer of a shop window would light a model.
+struct UiModelPass {
+    std::uint32_t command = 0;  // index into the UI draw list's commands
+    bool clearDepth = false;    // the first model of its canvas: earlier canvases never hide it
+    LightState light;
+    CameraPass pass;  // meshes and impostors only; nothing cleared
+};
+
 struct RenderFrame {
     int width = 0, height = 0;  // pixels
     LightState light;
@@ -78,12 +99,14 @@ struct RenderFrame {
     std::vector<MeshBatch> batches;
     std::vector<MeshInstance> instances;
     std::vector<BillboardInstance> billboards;
+    std::vector<ShadowInstance> shadows;
     std::vector<ColorVertex> colorVertices;
     std::vector<std::uint32_t> colorIndices;
     std::vector<TextVertex> textVertices;
     std::vector<std::uint32_t> textIndices;
     const TextureImage* textAtlas = nullptr;
-    const UiDrawList* ui = nullptr;  // drawn last, over every camera
+    const UiDrawList* ui = nullptr;     // drawn last, over every camera
+    std::vector<UiModelPass> uiModels;  // in the order of their commands
 
     /// Draw calls a backend issues for this frame (clears not counted).
     int DrawCallCount() const;

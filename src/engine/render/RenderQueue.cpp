@@ -17,11 +17,6 @@
 namespace engine {
 namespace {
 
-// Longest axis of the matrix: the scale a sphere impostor takes (spheres are scaled uniformly).
-float MaxScale(const Mat4& m) {
-    return std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
-}
-
 bool DrawnAsImpostor(const MeshRenderer& r) {
     return RenderSettings::Current().sphereImpostors &&
            r.mesh.get() == Mesh::BuiltIn(MeshKind::Sphere).get() && !r.material.Has(Material::kTransparent) &&
@@ -43,6 +38,7 @@ const RenderFrame& RenderQueue::Build(const Scene& scene, int width, int height,
     BuildLight();
     for (Camera* camera : mItems.cameras)
         BuildPass(*camera);
+    BuildUiModelPasses();
     PruneScratch();
     return mFrame;
 }
@@ -112,19 +108,33 @@ RenderQueue::Scratch& RenderQueue::ScratchFor(const Mesh& mesh, std::uint32_t fl
 
 void RenderQueue::AddMeshes(const Camera& camera, CameraPass& pass) {
     pass.impostors.first = Size(mFrame.billboards);
+    mReceiver.found = false;
+    mCasters.clear();
     for (const SceneItems::Drawable& d : mItems.meshes) {
         const MeshRenderer& r = *d.renderer;
         if (!r.mesh || r.mesh->indices.empty() || !camera.DrawsLayer(d.layer)) continue;
-        if (DrawnAsImpostor(r)) {
-            mFrame.billboards.push_back({glm::vec4(Vec3(d.world[3]), MaxScale(d.world)), r.material.color});
-            continue;
-        }
-        Scratch& s = ScratchFor(*r.mesh, r.material.flags);
-        s.mesh = r.mesh.get();
-        s.instances.push_back({d.world, r.material.color});
+        NoteShadowRoles(d);
+        AddMesh(d);
     }
     pass.impostors.count = Size(mFrame.billboards) - pass.impostors.first;
     FlushBatches(pass);
+    AddShadows(pass);
+}
+
+void RenderQueue::AddMesh(const SceneItems::Drawable& d) {
+    const MeshRenderer& r = *d.renderer;
+    if (!r.mesh || r.mesh->indices.empty()) return;
+    if (DrawnAsImpostor(r)) {
+        mFrame.billboards.push_back(
+            {glm::vec4(Vec3(d.world[3]), math::MaxAxisScale(d.world)), r.material.color});
+        return;
+    }
+    // Balls look the same drawn as meshes as they do as impostors.
+    const bool ball =
+        r.mesh.get() == Mesh::BuiltIn(MeshKind::Sphere).get() && !r.material.Has(Material::kUnlit);
+    Scratch& s = ScratchFor(*r.mesh, r.material.flags | (ball ? Material::kGlossy : 0u));
+    s.mesh = r.mesh.get();
+    s.instances.push_back({d.world, r.material.color});
 }
 
 void RenderQueue::FlushBatches(CameraPass& pass) {

@@ -1,5 +1,6 @@
 // Camera-dependent strips of the frame: trail ribbons and world texts.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Time.h"
 #include "engine/render/RenderQueue.h"
@@ -23,6 +24,14 @@ Vec3 RibbonSide(const Vec3& travel, const Vec3& toCamera, const Vec3& fallback) 
 void AddQuadIndices(std::vector<std::uint32_t>& out, std::uint32_t a, std::uint32_t b, std::uint32_t c,
                     std::uint32_t d) {
     out.insert(out.end(), {a, b, c, a, c, d});
+}
+
+// Screen pixels one world unit spans at `point`, for a picture `height` pixels tall.
+float PixelsPerUnit(const Camera& camera, const CameraPass& pass, const Vec3& point, int height) {
+    const float h = static_cast<float>(height);
+    if (pass.orthographic) return h / (2.f * std::max(camera.orthographicSize, 1e-4f));
+    const float depth = std::max(glm::dot(point - pass.eye, pass.forward), camera.nearClip);
+    return h / (2.f * depth * std::tan(glm::radians(camera.fieldOfView) * 0.5f));
 }
 
 }  // namespace
@@ -57,9 +66,12 @@ void RenderQueue::AddTrails(const Camera& camera, CameraPass& pass) {
 void RenderQueue::AddTexts(const Camera& camera, CameraPass& pass) {
     pass.textIndices.first = Size(mFrame.textIndices);
     for (const SceneItems::Text& item : mItems.texts) {
-        if (!camera.DrawsLayer(item.layer) || item.text->text.empty()) continue;
+        // A text faded out (an earning text at the end of its life) costs nothing.
+        if (!camera.DrawsLayer(item.layer) || item.text->text.empty() || item.text->color.a <= 0.f) continue;
         TextMesh& text = *item.text;
-        const TextLayout& layout = text.Layout();
+        const float emPixels = text.fontSize * math::MaxAxisScale(item.world) *
+                               PixelsPerUnit(camera, pass, Vec3(item.world[3]), mFrame.height);
+        const TextLayout& layout = text.Layout(emPixels);
         const glm::vec2 offset = text.AlignmentOffset();
         const float scale = text.WorldPerPixel();
         auto place = [&](float x, float y) {

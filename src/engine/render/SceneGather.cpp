@@ -27,10 +27,14 @@ Mat4 LocalMatrix(const Transform& t) {
     return m;
 }
 
-void Collect(const Component& c, const Mat4& world, int layer, SceneItems& items) {
+void Collect(const Component& c, const Mat4& world, int layer, const Transform* uiModel, SceneItems& items) {
     const std::type_info& type = typeid(c);
     if (type == typeid(MeshRenderer)) {
-        items.meshes.push_back({static_cast<const MeshRenderer*>(&c), world, layer});
+        const SceneItems::Drawable d{static_cast<const MeshRenderer*>(&c), world, layer};
+        if (uiModel)
+            items.uiMeshes.push_back({d, uiModel});
+        else
+            items.meshes.push_back(d);
     } else if (type == typeid(ParticleSystem)) {
         items.particles.push_back({static_cast<const ParticleSystem*>(&c), layer});
     } else if (type == typeid(TrailRenderer)) {
@@ -46,14 +50,17 @@ void Collect(const Component& c, const Mat4& world, int layer, SceneItems& items
     }
 }
 
-void Visit(const Transform& t, const Mat4& parentWorld, SceneItems& items) {
+// `uiModel`: the root of the UI-shown model this object belongs to, or null.
+void Visit(const Transform& t, const Mat4& parentWorld, const Transform* uiModel, SceneItems& items) {
     const GameObject& go = t.gameObject();
     if (!go.activeSelf() || go.IsDestroyed()) return;
     const Mat4 world = parentWorld * LocalMatrix(t);
     for (const auto& c : go.components())
-        if (c.get() != &t && c->isActiveAndEnabled()) Collect(*c, world, go.layer, items);
-    for (const Transform* child : t.children())
-        Visit(*child, world, items);
+        if (c.get() != &t && c->isActiveAndEnabled()) Collect(*c, world, go.layer, uiModel, items);
+    for (const Transform* child : t.children()) {
+        const bool modelRoot = !uiModel && t.uiRect && !child->uiRect;
+        Visit(*child, world, modelRoot ? child : uiModel, items);
+    }
 }
 
 }  // namespace
@@ -62,6 +69,7 @@ void SceneItems::Clear() {
     cameras.clear();
     light = nullptr;
     meshes.clear();
+    uiMeshes.clear();
     particles.clear();
     trails.clear();
     texts.clear();
@@ -70,7 +78,7 @@ void SceneItems::Clear() {
 void GatherScene(const Scene& scene, SceneItems& items) {
     items.Clear();
     for (const Transform* root : scene.roots())
-        Visit(*root, Mat4(1.f), items);
+        Visit(*root, Mat4(1.f), nullptr, items);
     // Insertion sort: stable, and a handful of cameras needs no scratch memory.
     auto& cams = items.cameras;
     for (std::size_t i = 1; i < cams.size(); ++i)

@@ -13,6 +13,7 @@ class ParticleSystem;
 class Scene;
 class TextMesh;
 class TrailRenderer;
+class Transform;
 
 /// Everything drawable in a scene, found in one walk of the hierarchy (inactive subtrees skipped),
 /// with each object's world matrix computed once on the way down. Components match by exact type.
@@ -36,7 +37,14 @@ struct SceneItems {
     std::vector<Camera*> cameras;  // sorted by depth, ties in hierarchy order
     const Light* light = nullptr;  // the first light found
     Mat4 lightWorld{1.f};
-    std::vector<Drawable> meshes;
+    std::vector<Drawable> meshes;  // not under a UI element
+    /// Meshes of 3D models shown in the UI (objects without a rectangle under a UI element): drawn
+    /// where the UI draw list places their root, not by the camera passes.
+    struct UiDrawable {
+        Drawable drawable;
+        const Transform* root;
+    };
+    std::vector<UiDrawable> uiMeshes;
     std::vector<Layered<ParticleSystem>> particles;
     std::vector<Layered<TrailRenderer>> trails;
     std::vector<Text> texts;

@@ -6,12 +6,15 @@
 
 namespace engine {
 
-void TextMesh::Refresh() {
+void TextMesh::Refresh(int rasterSize) {
     FontLibrary& fonts = FontLibrary::Instance();
     // Growing the atlas can move every glyph's coordinates, so a new atlas version means a new layout.
     const std::uint64_t atlasVersion = fonts.Atlas().version;
-    if (mLaidOut && mLaidText == text && mLaidAtlasVersion == atlasVersion) return;
-    mLayout = fonts.Layout(text, kRasterPixels);
+    if (mLaidOut && mLaidText == text && mLaidAtlasVersion == atlasVersion && mRasterSize == rasterSize)
+        return;
+    // Laid out at the raster size itself: the quads then map glyph pixels one to one.
+    mLayout = fonts.Layout(text, static_cast<float>(rasterSize));
+    mRasterSize = rasterSize;
     mLaidText = text;
     mLaidAtlasVersion = fonts.Atlas().version;
     mLaidOut = true;
@@ -26,13 +29,12 @@ void TextMesh::Refresh() {
     }
 }
 
-const TextLayout& TextMesh::Layout() {
-    Refresh();
+const TextLayout& TextMesh::Layout(float drawnPixels) {
+    Refresh(FontLibrary::RasterSize(drawnPixels));
     return mLayout;
 }
 
-glm::vec2 TextMesh::AlignmentOffset() {
-    Refresh();
+glm::vec2 TextMesh::AlignmentOffset() const {
     float x = 0.f;
     switch (alignment) {
         case TextAlignment::Left:

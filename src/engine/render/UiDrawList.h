@@ -10,6 +10,9 @@
 
 namespace engine {
 
+class Camera;
+class Transform;
+
 /// Screen-space geometry of the UI for one frame: what the UI toolkit emits and the renderer
 /// draws, in order, over the world. Positions are pixels with the origin bottom-left.
 struct UiVertex {
@@ -24,6 +27,11 @@ struct UiDrawCommand {
     std::uint32_t indexCount = 0;
     bool clip = false;  // scissor to clipRect (x, y, width, height in pixels)
     glm::vec4 clipRect{0.f};
+    /// Set: no geometry of its own; the 3D objects under `model` are drawn here, in UI order, as
+    /// `camera` sees them (the canvas's camera).
+    const Transform* model = nullptr;
+    const Camera* camera = nullptr;
+    std::uint32_t canvas = 0;  // draw batch of the model: depth is cleared when it changes
 };
 
 class UiDrawList {
@@ -53,12 +61,26 @@ public:
         commands.back().indexCount += 6;
     }
 
+    /// Marks where the 3D objects under `model` are drawn: over what came before, under what follows.
+    void AddModel(const Transform* model, const Camera* camera, std::uint32_t canvas,
+                  const glm::vec4* clipRect = nullptr) {
+        UiDrawCommand& cmd = commands.emplace_back();
+        cmd.firstIndex = static_cast<std::uint32_t>(indices.size());
+        cmd.clip = clipRect != nullptr;
+        if (clipRect) cmd.clipRect = *clipRect;
+        cmd.model = model;
+        cmd.camera = camera;
+        cmd.canvas = canvas;
+    }
+
     /// Starts a new command unless the last one already draws with this texture and clip.
     void BeginCommand(const TextureImage* texture, const glm::vec4* clipRect) {
         const bool clip = clipRect != nullptr;
         if (!commands.empty()) {
             const UiDrawCommand& last = commands.back();
-            if (last.texture == texture && last.clip == clip && (!clip || last.clipRect == *clipRect)) return;
+            if (!last.model && last.texture == texture && last.clip == clip &&
+                (!clip || last.clipRect == *clipRect))
+                return;
         }
         UiDrawCommand cmd;
         cmd.texture = texture;

@@ -44,7 +44,7 @@ struct TextLayout {
 class FontLibrary {
 public:
     /// The sizes glyphs are rasterised at, pixels per em.
-    static constexpr std::array<int, 6> kRasterSizes{16, 24, 32, 48, 64, 96};
+    static constexpr std::array<int, 9> kRasterSizes{12, 16, 20, 24, 32, 40, 48, 64, 96};
 
     /// The library over DefaultFontFiles(), made on first use.
     static FontLibrary& Instance();
@@ -52,7 +52,7 @@ public:
     /// else from the system's font folders.
     static std::vector<std::filesystem::path> DefaultFontFiles();
     /// The smallest raster size not below `pixelSize` (the largest one for bigger texts): glyphs
-    /// are scaled down by at most 1.5, which keeps them crisp.
+    /// are scaled down by at most 1.5 (mostly 1.33), which keeps them crisp under bilinear filtering.
     static int RasterSize(float pixelSize);
 
     /// Opens the fonts in fallback order; files that cannot be read are logged and skipped. The

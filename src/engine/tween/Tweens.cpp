@@ -94,7 +94,7 @@ Tween DOShakePosition(Transform& t, float duration, float strength, int vibrato,
     return tween;
 }
 
-Tween DOPath(Transform& t, std::vector<Vec3> waypoints, float duration, PathType type, int resolution) {
+Tween DOPath(Transform& t, std::span<const Vec3> waypoints, float duration, PathType type, int resolution) {
     Tween tween = Make(TweenKind::Path, t, duration, Vec3(0.f));
     if (TweenRecord* r = TweenManager::Instance().Find(tween)) {
         r->extra->points.assign(waypoints.begin(), waypoints.end());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <vector>
+#include <span>
 
 #include "engine/math/Math.h"
 #include "engine/tween/PathType.h"
@@ -48,8 +48,9 @@ Tween DOShakePosition(Transform& transform, float duration, float strength = 1.f
 
 /// Moves the world position along a curve from where the object is when the tween starts through
 /// `waypoints` (world space), at constant speed: the ease shapes the travelled fraction of the
-/// length. `resolution` samples per segment measure it. The rotation is left alone.
-Tween DOPath(Transform& transform, std::vector<Vec3> waypoints, float duration,
+/// length. `resolution` samples per segment measure it. The rotation is left alone. The points are
+/// copied into the tween's reused record, so a caller that keeps its own buffer allocates nothing.
+Tween DOPath(Transform& transform, std::span<const Vec3> waypoints, float duration,
              PathType type = PathType::CatmullRom, int resolution = 10);
 
 namespace detail {

@@ -12,6 +12,7 @@ EventMask Button::HandledEvents() const {
 void Button::Press() {
     if (!IsActive() || !IsInteractable()) return;
     onClick.Emit();
+    OnAnyClick().Emit();
 }
 
 void Button::OnPointerClick(const PointerEvent& e) {

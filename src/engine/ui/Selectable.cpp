@@ -11,6 +11,11 @@
 
 namespace engine {
 
+Signal<>& Selectable::OnAnyClick() {
+    static Signal<> signal;
+    return signal;
+}
+
 void Selectable::Awake() {
     UiBehaviour::Awake();
     if (!targetGraphic) targetGraphic = gameObject().GetComponent<Graphic>();

@@ -2,6 +2,7 @@
 
 #include <glm/vec4.hpp>
 
+#include "engine/core/Signal.h"
 #include "engine/ui/UiBehaviour.h"
 
 namespace engine {
@@ -27,6 +28,10 @@ public:
     ColorBlock colors;
     /// The graphic tinted by the state; the object's own graphic when left unset.
     Graphic* targetGraphic = nullptr;
+
+    /// Raised by every button that clicks, after its own click: game-wide feedback (a sound)
+    /// without wiring each button. Main thread only.
+    static Signal<>& OnAnyClick();
 
     bool interactable() const { return mInteractable; }
     void SetInteractable(bool interactable);

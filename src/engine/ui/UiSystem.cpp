@@ -90,10 +90,21 @@ void UiSystem::Walk(RectTransform& rect, const Canvas* root, WalkState state) {
         GameObject& go = child->gameObject();
         if (!go.activeSelf()) continue;
         auto* childRect = static_cast<RectTransform*>(child->uiRect);
-        if (!childRect) continue;  // not a UI element (a 3D model shown in the UI, say)
+        if (!childRect) {
+            AddModel(*child, rect, root, state);
+            continue;
+        }
         childRect->Place(rect.mRect, rect.mScreenOrigin, rect.mScreenScale);
         Walk(*childRect, root, state);
     }
+}
+
+void UiSystem::AddModel(Transform& model, RectTransform& holder, const Canvas* root, const WalkState& state) {
+    UiElement e{nullptr, &holder, state.clip, {}, state.clipped, false, state.alpha, state.batch};
+    if (e.clipped) e.clipRect = {e.clip.min.x, e.clip.min.y, e.clip.width(), e.clip.height()};
+    e.model = &model;
+    e.camera = root->UsesCamera() ? root->worldCamera : nullptr;
+    mElements.push_back(e);
 }
 
 void UiSystem::SortByBatch() {
@@ -130,6 +141,10 @@ void UiSystem::PopulateAll() {
     mDrawList.Clear();
     for (const UiElement& e : mElements) {
         if (e.alpha <= 0.f) continue;
+        if (e.model) {
+            mDrawList.AddModel(e.model, e.camera, e.batch, e.clipped ? &e.clipRect : nullptr);
+            continue;
+        }
         const UiRect& screen = e.rect->screenRect();
         if (e.clipped && !e.clip.Overlaps(screen)) continue;  // scrolled out of its mask
         GraphicContext context{screen, e.rect->mScreenOrigin, e.rect->mScreenScale, e.alpha,

@@ -10,14 +10,17 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
 class Engine;
 class Graphic;
 class RectTransform;
+class Transform;
 
-/// One drawn element of the last layout pass, in draw order.
+/// One drawn element of the last layout pass, in draw order: a graphic, or a 3D model (a child
+/// without a rectangle) that draws at this place in the order with its canvas's camera.
 struct UiElement {
-    Graphic* graphic = nullptr;
+    Graphic* graphic = nullptr;  // null for a model
     RectTransform* rect = nullptr;
     UiRect clip;              // screen pixels, when `clipped`
     glm::vec4 clipRect{0.f};  // the same as x, y, width, height for the draw list
@@ -25,11 +28,14 @@ struct UiElement {
     bool raycastable = false;  // every canvas group above blocks raycasts (raycastTarget is read live)
     float alpha = 1.f;         // product of the canvas group alphas above
     std::uint32_t batch = 0;   // canvas draw batch
+    Transform* model = nullptr;
+    const Camera* camera = nullptr;  // of the model's root canvas; null on an overlay
 };
 
 /// Lays out every enabled canvas each frame and turns it into the UI draw list. Canvases are
 /// walked by sorting layer and order; inside a canvas, depth-first in sibling order, so a later
-/// sibling draws over an earlier one (and is hit first).
+/// sibling draws over an earlier one (and is hit first). A 3D model under a UI element takes its
+/// place in that order too (it is never hit).
 class UiSystem {
 public:
     static UiSystem& Instance();
@@ -73,6 +79,7 @@ private:
         auto operator<=>(const BatchKey&) const = default;
     };
     void Walk(RectTransform& rect, const Canvas* root, WalkState state);
+    void AddModel(Transform& model, RectTransform& holder, const Canvas* root, const WalkState& state);
     std::uint32_t AddBatch(const Canvas& canvas);
     void SortByBatch();
     void PopulateAll();

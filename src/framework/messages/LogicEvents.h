@@ -76,6 +76,11 @@ public:
 
 class LGDiamondChange : public GameEvent {};
 
+/// Why a balance moved. Earning and paying are play; moving coins between balances (a carry-over
+/// to the next factory, the start-up top-up, a mission's own reward) is not, so the lifetime
+/// earn and spend counts leave it out.
+enum class CoinChangeKind : int { Play = 0, Transfer = 1 };
+
 class LGCoinChange : public GameEvent {
 public:
     LGCoinChange() = default;
@@ -84,6 +89,7 @@ public:
     double mNewVal = 0.0;
     double mOldVal = 0.0;
     double mChangeVal = 0.0;
+    CoinChangeKind mKind = CoinChangeKind::Play;
 };
 
 class LGCoinOptChange : public GameEvent {};

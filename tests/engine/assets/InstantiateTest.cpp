@@ -214,4 +214,26 @@ TEST_F(FieldReaderTest, WrongKindsGiveTheFallbackAndAnError) {
     EXPECT_EQ(log.Count(LogType::Error), 0);
 }
 
+// Lists of references keep their order and leave out what they cannot find, once reported each.
+TEST_F(FieldReaderTest, ReferenceListsResolveInOrderWithoutTheMissing) {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* a = GameObject::Create("A", &root->transform());
+    GameObject* b = GameObject::Create("B", &root->transform());
+    b->AddComponent<Probe>();
+    Json::Value fields;
+    for (const char* ref : {"@B", "@Nowhere", "@A", "@"})
+        fields["refs"].append(ref);
+    fields["single"] = "@A";
+    const engine::FieldReader reader(fields, root, "Probe in Test");
+
+    LogCapture log;
+    EXPECT_EQ(reader.Objects("refs"), (std::vector<GameObject*>{b, a, root}));
+    EXPECT_EQ(reader.ComponentRefs<Probe>("refs"), (std::vector<Probe*>{b->GetComponent<Probe>()}));
+    EXPECT_TRUE(reader.Objects("single").empty());
+    EXPECT_TRUE(reader.Objects("absent").empty());
+    // Each list read reports its missing entry; the probe list also its two objects without one.
+    EXPECT_EQ(log.Count(LogType::Error), 5);
+    EXPECT_TRUE(log.Contains(LogType::Error, "'refs' of Probe in Test points at missing '@Nowhere'"));
+}
+
 }  // namespace

@@ -21,6 +21,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/window/Desktop.h"
+#include "fixtures/WindowedFixture.h"
 
 namespace engine {
 namespace {
@@ -51,27 +52,14 @@ glm::vec3 Chroma(glm::vec3 rgb) {
     return sum > 0.f ? rgb / sum : glm::vec3(1.f / 3.f);
 }
 
-class DemoRenderTest : public ::testing::Test {
+class DemoRenderTest : public test::WindowedFixture<> {
 protected:
     void SetUp() override {
-        Time::Reset();
-        Application::Reset();
-        RenderSettings::Current() = {};
-        log = std::make_unique<LogCapture>();
-        desktop = CreateDesktop({.window = {.width = 1280, .height = 720, .vsync = false}});
-        if (desktop->IsHeadless()) GTEST_SKIP() << "no display: " << log->Lines().front().text;
-        engine = std::make_unique<Engine>();
-        desktop->Attach(*engine);
+        if (!OpenWindow(1280, 720)) GTEST_SKIP() << "no display: " << noDisplay;
         demo = BuildDemoScene();
         FillDemoUi(ui, Screen::width(), Screen::height());
         desktop->renderer().SetUiDrawList(&ui);
         engine->RunFrames(20, 1.f / 60.f);
-    }
-    void TearDown() override {
-        engine.reset();
-        desktop.reset();
-        Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
-        RenderSettings::Current() = {};
     }
     Picture Shoot(const std::string& name) {
         const std::string path = (std::filesystem::temp_directory_path() /
@@ -88,9 +76,6 @@ protected:
         return {static_cast<int>(s.x), static_cast<int>(s.y)};
     }
 
-    std::unique_ptr<LogCapture> log;
-    std::unique_ptr<Desktop> desktop;
-    std::unique_ptr<Engine> engine;
     DemoScene demo;
     UiDrawList ui;
 };
@@ -116,9 +101,11 @@ TEST_F(DemoRenderTest, ScreenshotShowsBoardsBallsAndUiOverAGradient) {
         EXPECT_GT(palette[i], 400) << "palette colour " << i;
     EXPECT_EQ(magenta, 0);
 
-    // A ball's centre shows the ball's colour.
+    // A ball shows the ball's colour below its centre, away from the highlight.
     const MeshRenderer* ball = demo.balls[demo.balls.size() / 2];
-    const glm::ivec2 at = OnScreen(ball->transform().position());
+    const Transform& eye = demo.camera->transform();
+    const glm::ivec2 at =
+        OnScreen(ball->transform().position() - eye.up() * (0.25f * ball->transform().lossyScale().x));
     const glm::vec3 seen = glm::vec3(p.At(at.x, at.y)) / 255.f;
     EXPECT_LT(glm::length(Chroma(seen) - Chroma(glm::vec3(ball->material.color))), 0.06f)
         << "at " << at.x << "," << at.y << " saw " << seen.r << " " << seen.g << " " << seen.b;
@@ -131,6 +118,8 @@ TEST_F(DemoRenderTest, ScreenshotShowsBoardsBallsAndUiOverAGradient) {
 }
 
 TEST_F(DemoRenderTest, GradientFillsWhereNothingIsAndClipRectsCutTheUi) {
+    const float vignette = RenderSettings::Current().vignette;
+    RenderSettings::Current().vignette = 0.f;
     const Picture p = Shoot("clip");
     ASSERT_EQ(p.width, 1280);
     // The top-left corner below the bar is open sky: the gradient's colour for that height.
@@ -141,6 +130,14 @@ TEST_F(DemoRenderTest, GradientFillsWhereNothingIsAndClipRectsCutTheUi) {
     const glm::ivec3 sky = p.At(4, y);
     for (int c = 0; c < 3; ++c)
         EXPECT_NEAR(sky[c], expected[c] * 255.f, 3.f) << "channel " << c;
+    // With the vignette the corner darkens a little, each channel alike.
+    RenderSettings::Current().vignette = vignette;
+    const glm::ivec3 shaded = Shoot("vignette").At(4, y);
+    for (int c = 0; c < 3; ++c) {
+        const float k = static_cast<float>(shaded[c]) / static_cast<float>(sky[c]);
+        EXPECT_GT(k, 1.f - vignette - 0.02f) << "channel " << c;
+        EXPECT_LT(k, 1.f - 0.4f * vignette) << "channel " << c;
+    }
 
     // The list's last row straddles the bottom of its viewport: drawn above the edge, not below.
     const glm::ivec3 inside = p.At(1280 - 120, 360 - 95);
@@ -160,6 +157,37 @@ TEST_F(DemoRenderTest, ImpostorAndMeshSpheresLookAlike) {
         << "impostor " << impostor.r << " " << impostor.g << " " << impostor.b << " mesh " << mesh.r << " "
         << mesh.g << " " << mesh.b;
     EXPECT_LT(glm::length(Chroma(mesh / 255.f) - Chroma(glm::vec3(ball->material.color))), 0.06f);
+}
+
+// A ball reads as a glossy sphere drawn either way: somewhere inside it a highlight far brighter
+// than anywhere on its rim, which turns away from the light and the eye.
+TEST_F(DemoRenderTest, BallsShowAHighlightBrighterThanTheirRim) {
+    const MeshRenderer* ball = demo.balls[demo.balls.size() / 3];
+    const Transform& eye = demo.camera->transform();
+    const Vec3 centre = ball->transform().position();
+    const float radius = 0.5f * ball->transform().lossyScale().x;
+    const glm::ivec2 c = OnScreen(centre);
+    const auto pixels = static_cast<float>(OnScreen(centre + eye.right() * radius).x - c.x);
+    ASSERT_GT(pixels, 6.f) << "the ball is too small to look at";
+    const auto luma = [](const glm::ivec3& px) { return 0.3f * px.r + 0.59f * px.g + 0.11f * px.b; };
+    for (bool impostors : {true, false}) {
+        RenderSettings::Current().sphereImpostors = impostors;
+        const Picture p = Shoot(impostors ? "gloss_impostor" : "gloss_mesh");
+        float brightest = 0.f, rim = 0.f;
+        const int r = static_cast<int>(pixels * 0.8f);
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx)
+                if (dx * dx + dy * dy <= r * r)
+                    brightest = std::max(brightest, luma(p.At(c.x + dx, c.y + dy)));
+        for (int k = 0; k < 16; ++k) {
+            const float a = 6.2831853f * static_cast<float>(k) / 16.f;
+            const glm::ivec2 at(c.x + static_cast<int>(std::lround(0.85f * pixels * std::cos(a))),
+                                c.y + static_cast<int>(std::lround(0.85f * pixels * std::sin(a))));
+            rim = std::max(rim, luma(p.At(at.x, at.y)));
+        }
+        EXPECT_GT(brightest, rim + 50.f) << (impostors ? "impostor" : "mesh") << " rim " << rim;
+        EXPECT_GT(brightest, 215.f) << (impostors ? "impostor" : "mesh");
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -13,19 +15,6 @@
 
 namespace engine {
 namespace {
-
-struct Bounds {
-    Vec3 min{1e9f}, max{-1e9f};
-};
-
-Bounds BoundsOf(const Mesh& mesh) {
-    Bounds b;
-    for (const MeshVertex& v : mesh.vertices) {
-        b.min = glm::min(b.min, v.position);
-        b.max = glm::max(b.max, v.position);
-    }
-    return b;
-}
 
 // Every triangle must wind counter-clockwise about the outward normal (the renderer culls by it)
 // and every index must point at a vertex with a unit normal.
@@ -64,7 +53,7 @@ TEST(PrimitiveMeshesTest, BuiltInShapesHaveTheirSizesAndFaceOutwards) {
         const std::string what = "kind " + std::to_string(static_cast<int>(c.kind));
         EXPECT_EQ(mesh->kind(), c.kind) << what;
         ExpectWellFormed(*mesh, what);
-        const Bounds b = BoundsOf(*mesh);
+        const MeshBounds b = mesh->Bounds();
         for (int axis = 0; axis < 3; ++axis) {
             EXPECT_NEAR(b.max[axis], c.halfExtents[axis], 1e-3f) << what << " axis " << axis;
             EXPECT_NEAR(b.min[axis], -c.halfExtents[axis], 1e-3f) << what << " axis " << axis;
@@ -73,6 +62,48 @@ TEST(PrimitiveMeshesTest, BuiltInShapesHaveTheirSizesAndFaceOutwards) {
     // The quad is seen by a camera looking along +Z.
     for (const MeshVertex& v : Mesh::BuiltIn(MeshKind::Quad)->vertices)
         EXPECT_EQ(v.normal, Vec3(0, 0, -1));
+}
+
+// A closed surface: the area vectors of its triangles add up to nothing.
+Vec3 AreaSum(const Mesh& mesh) {
+    Vec3 sum(0.f);
+    for (std::size_t t = 0; t < mesh.indices.size(); t += 3) {
+        const Vec3& a = mesh.vertices[mesh.indices[t]].position;
+        sum += glm::cross(mesh.vertices[mesh.indices[t + 1]].position - a,
+                          mesh.vertices[mesh.indices[t + 2]].position - a);
+    }
+    return sum * 0.5f;
+}
+
+TEST(PrimitiveMeshesTest, BevelBoxIsAClosedBoxOfItsSizeWithItsEdgesCut) {
+    struct Case {
+        Vec3 size;
+        float bevel;
+        int facets;  // distinct normals: 6 faces, 12 edge cuts, 8 corners
+    };
+    for (const Case& c : {Case{{1.2f, 0.3f, 1.f}, 0.08f, 26}, Case{{1.f, 1.f, 1.f}, 5.f, 26},
+                          Case{{2.f, 0.5f, 0.5f}, 0.f, 6}}) {
+        const std::string what = "bevel " + std::to_string(c.bevel);
+        const Mesh mesh = primitives::BevelBox(c.size, c.bevel);
+        ExpectWellFormed(mesh, what);
+        const MeshBounds b = mesh.Bounds();
+        EXPECT_LT(glm::length(b.max - c.size * 0.5f), 1e-5f) << what;
+        EXPECT_LT(glm::length(b.min + c.size * 0.5f), 1e-5f) << what;
+        EXPECT_LT(glm::length(AreaSum(mesh)), 1e-4f) << what << ": not closed";
+        std::vector<Vec3> normals;
+        for (const MeshVertex& v : mesh.vertices)
+            if (std::none_of(normals.begin(), normals.end(),
+                             [&](const Vec3& n) { return glm::length(n - v.normal) < 1e-4f; }))
+                normals.push_back(v.normal);
+        EXPECT_EQ(static_cast<int>(normals.size()), c.facets) << what;
+    }
+    // The cut along the top of the front face shows a thin strip turned up towards the light.
+    const Mesh board = primitives::BevelBox({1.2f, 0.3f, 1.f}, 0.08f);
+    const Vec3 upFront = glm::normalize(Vec3(0.f, 1.f, -1.f));
+    float lowest = 1.f;
+    for (const MeshVertex& v : board.vertices)
+        if (glm::length(v.normal - upFront) < 1e-4f) lowest = std::min(lowest, v.position.y);
+    EXPECT_NEAR(lowest, 0.15f - 0.08f, 1e-5f);
 }
 
 TEST(PrimitiveMeshesTest, CopiesAreNewMeshesForTheCaches) {
@@ -114,7 +145,7 @@ TEST_F(PathMeshTest, TubeSurroundsThePathAtItsRadius) {
         EXPECT_LE(nearest, options.radius + 0.02f) << "vertex " << i;
     }
     // The start cap closes the tube around the first point, not around the object's position.
-    const Bounds b = BoundsOf(tube);
+    const MeshBounds b = tube.Bounds();
     EXPECT_LT(b.min.x, -0.05f);
     EXPECT_GT(b.min.x, -0.31f);
     EXPECT_LT(b.max.z, 18.31f);

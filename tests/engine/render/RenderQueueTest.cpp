@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -10,9 +11,14 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -146,6 +152,121 @@ TEST_F(RenderQueueTest, ParticlesAndTrailsBecomeOneRangeEachPerCamera) {
     const ColorVertex& b = f.colorVertices[5];
     EXPECT_NEAR(glm::distance(a.position, b.position), 0.2f, 1e-4f);
     EXPECT_NEAR(std::abs(a.position.y - b.position.y), 0.2f, 1e-4f);
+}
+
+// Models under UI elements leave the camera passes and draw where the UI list puts them: after
+// their panel, before a later sibling, with a depth clear only when the canvas changes.
+TEST_F(RenderQueueTest, ModelsInTheUiDrawInUiOrderInsteadOfInTheCameraPass) {
+    Add(MeshKind::Box, glm::vec4(1));  // a world box the camera pass keeps
+    auto canvasFor = [this](const char* name, int order) {
+        RectTransform* rect = RectTransform::Create(name);
+        auto* canvas = rect->gameObject().AddComponent<Canvas>();
+        canvas->worldCamera = camera;
+        canvas->sortingOrder = order;
+        return canvas;
+    };
+    auto panelIn = [](Component* parent) {
+        RectTransform* rect = RectTransform::Create("Panel", &parent->transform());
+        rect->sizeDelta = {100.f, 100.f};
+        rect->gameObject().AddComponent<Image>();
+        return rect;
+    };
+    Canvas* normal = canvasFor("Normal", 0);
+    RectTransform* panel = panelIn(normal);
+    const Transform* first = &Add(MeshKind::Box, glm::vec4(1), 0, &panel->transform())->transform();
+    Add(MeshKind::Sphere, glm::vec4(1), 0, &panel->transform());
+    GameObject::Create("Empty", &panelIn(normal)->transform());  // nothing to draw: no pass
+    panelIn(normal);                                             // a later sibling: drawn over the models
+    Canvas* modal = canvasFor("Modal", 10);
+    RectTransform* modalPanel = panelIn(modal);
+    const Transform* third = &Add(MeshKind::Box, glm::vec4(1), 0, &modalPanel->transform())->transform();
+
+    const UiDrawList& ui = UiSystem::Instance().BuildDrawList();
+    const RenderFrame& f = queue.Build(engine->scene(), 1280, 720, &ui);
+    ASSERT_EQ(f.passes.size(), 1u);
+    EXPECT_EQ(f.passes[0].batches.count, 1u);
+    EXPECT_EQ(f.passes[0].impostors.count, 0u);
+    ASSERT_EQ(f.uiModels.size(), 3u);
+    const UiModelPass& a = f.uiModels[0];
+    EXPECT_EQ(ui.commands.at(a.command).model, first);
+    EXPECT_GT(ui.commands.at(a.command - 1).indexCount, 0u) << "its panel comes first";
+    EXPECT_GT(ui.commands.at(f.uiModels[1].command + 1).indexCount, 0u) << "the later sibling after";
+    EXPECT_EQ(a.pass.batches.count + a.pass.impostors.count, 1u);
+    EXPECT_EQ(ui.commands.at(f.uiModels[2].command).model, third);
+    EXPECT_TRUE(a.clearDepth);
+    EXPECT_FALSE(f.uiModels[1].clearDepth);
+    EXPECT_TRUE(f.uiModels[2].clearDepth);
+    EXPECT_EQ(a.pass.clearFlags, ClearFlags::Nothing);
+}
+
+// A world text is rasterised near the size it is drawn at: minified by at most 1.5 (bilinear
+// filtering without mip levels stays smooth there), while its size in the world never changes.
+TEST_F(RenderQueueTest, WorldTextGlyphsAreRasterisedNearTheirDrawnSize) {
+    camera->fieldOfView = 20.f;
+    auto* text = GameObject::Create("Label")->AddComponent<TextMesh>();
+    text->text = "+1";
+    text->fontSize = 0.9f;
+    float worldHeight = -1.f;
+    for (float distance : {10.f, 40.f, 100.f, 150.f}) {  // em 180, 46, 18 and 12 pixels
+        camera->transform().SetPosition({0, 0, -distance});
+        const RenderFrame& f = Build();
+        ASSERT_EQ(f.passes.at(0).textIndices.count, 12u) << distance;
+        const float perUnit = 720.f / (2.f * distance * std::tan(glm::radians(10.f)));
+        const float drawnEm = text->fontSize * perUnit;
+        const auto raster = static_cast<float>(text->rasterSize());
+        EXPECT_LE(raster / drawnEm, 1.5f) << distance;
+        EXPECT_TRUE(raster >= drawnEm || raster == FontLibrary::kRasterSizes.back()) << distance;
+        // Quad 0's four corners: its world height is the same whatever the raster, give or take the
+        // raster's rounding of the glyph box to whole pixels.
+        const float height = f.textVertices[2].position.y - f.textVertices[0].position.y;
+        if (worldHeight < 0.f) worldHeight = height;
+        EXPECT_NEAR(height, worldHeight, 2.f * text->WorldPerPixel()) << distance;
+    }
+}
+
+TEST_F(RenderQueueTest, FadedOutTextsAddNothing) {
+    auto* text = GameObject::Create("Label")->AddComponent<TextMesh>();
+    text->text = "+12";
+    text->color.a = 0.f;
+    EXPECT_EQ(Build().passes.at(0).textIndices.count, 0u);
+    text->color.a = 0.1f;
+    EXPECT_EQ(Build().passes.at(0).textIndices.count, 18u);
+}
+
+// Balls and casters leave one shadow each on the receiving wall behind them, in its plane and
+// thrown the settings' way; nothing falls on a wall that is in front of them, or with no wall.
+TEST_F(RenderQueueTest, ShadowsFallOnTheReceivingWallBehindBallsAndCasters) {
+    RenderSettings::Current().shadowDirection = {0.f, -0.2f, 1.f};
+    MeshRenderer* wall = Add(MeshKind::Box, glm::vec4(1.f));
+    wall->transform().SetPosition({0.f, 0.f, 3.f});
+    wall->transform().SetLocalScale({20.f, 14.f, 0.4f});
+    Add(MeshKind::Sphere, glm::vec4(1.f))->transform().SetPosition({1.f, 2.f, 0.f});
+    MeshRenderer* board = Add(MeshKind::Box, glm::vec4(1.f), Material::kCastShadow);
+    board->transform().SetPosition({-2.f, 0.f, 0.f});
+    board->transform().SetLocalScale({1.2f, 0.3f, 1.f});
+    MeshRenderer* behind = Add(MeshKind::Box, glm::vec4(1.f), Material::kCastShadow);
+    behind->transform().SetPosition({0.f, 0.f, 6.f});
+
+    EXPECT_EQ(Build().passes.at(0).shadows.count, 0u) << "no receiver, no shadows";
+    wall->material.flags = Material::kReceiveShadows;
+    const RenderFrame& f = Build();
+    const CameraPass& pass = f.passes.at(0);
+    ASSERT_EQ(pass.shadows.count, 2u);
+    const ShadowInstance& ball = f.shadows[pass.shadows.first];
+    const ShadowInstance& plank = f.shadows[pass.shadows.first + 1];
+    for (const ShadowInstance* s : {&ball, &plank}) {
+        EXPECT_NEAR(s->centerStrength.z, 2.8f, 0.05f) << "on the wall's front face";
+        EXPECT_GT(s->centerStrength.w, 0.f);
+        EXPECT_LT(s->centerStrength.w, RenderSettings::Current().shadowStrength);
+    }
+    // 2.8 units to the wall along (0, -0.2, 1): 0.56 lower than the ball.
+    EXPECT_NEAR(ball.centerStrength.x, 1.f, 1e-4f);
+    EXPECT_NEAR(ball.centerStrength.y, 2.f - 0.56f, 0.01f);
+    EXPECT_GE(ball.shape.x, 0.5f);
+    EXPECT_GE(plank.shape.x, 0.6f);
+    EXPECT_GE(plank.shape.y, 0.15f);
+    EXPECT_LT(plank.shape.y, plank.shape.x) << "a plank's shadow is as wide as the plank";
+    EXPECT_EQ(f.DrawCallCount(), 4) << "wall and boxes, impostor, shadows";
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/window/Desktop.h"
+#include "fixtures/WindowedFixture.h"
 
 namespace engine {
 namespace {
@@ -42,23 +43,10 @@ void PrintTo(const Case& c, std::ostream* os) {
     *os << c.name;
 }
 
-class WorldTextRenderTest : public ::testing::TestWithParam<Case> {
+class WorldTextRenderTest : public test::WindowedFixture<::testing::TestWithParam<Case>> {
 protected:
     void SetUp() override {
-        Time::Reset();
-        Application::Reset();
-        RenderSettings::Current() = {};
-        log = std::make_unique<LogCapture>();
-        const Case& c = GetParam();
-        desktop = CreateDesktop({.window = {.width = c.width, .height = c.height, .vsync = false}});
-        if (desktop->IsHeadless()) GTEST_SKIP() << "no display: " << log->Lines().front().text;
-        engine = std::make_unique<Engine>();
-        desktop->Attach(*engine);
-    }
-    void TearDown() override {
-        engine.reset();
-        desktop.reset();
-        Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+        if (!OpenWindow(GetParam().width, GetParam().height)) GTEST_SKIP() << "no display: " << noDisplay;
     }
 
     static MeshRenderer* AddBox(const char* name, const Vec3& position, const Vec3& scale, glm::vec4 color) {
@@ -116,12 +104,16 @@ protected:
         return image;
     }
 
-    std::unique_ptr<LogCapture> log;
-    std::unique_ptr<Desktop> desktop;
-    std::unique_ptr<Engine> engine;
     Camera* camera = nullptr;
     TextMesh* text = nullptr;
 };
+
+// The colour of the picture at a screen point (origin bottom-left), 0..255.
+glm::vec3 ColourAt(const CapturedImage& image, const Vec3& screen) {
+    const int x = static_cast<int>(screen.x), y = image.height - 1 - static_cast<int>(screen.y);
+    const std::uint8_t* px = &image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4];
+    return {px[0], px[1], px[2]};
+}
 
 bool LooksLikeText(const std::uint8_t* px) {
     return px[1] > 100 && px[0] < 110 && px[2] < 110 && px[1] > px[0] + 40;
@@ -154,6 +146,37 @@ TEST_P(WorldTextRenderTest, EarningTextShowsOverTheBoardFacingTheCamera) {
     EXPECT_GT(inside, static_cast<int>(em * em / 20.f))
         << "em " << em << " px at " << centre.x << "," << centre.y;
     EXPECT_EQ(outside, 0);
+}
+
+// Where the text meets the wall, pixels take colours in between: glyphs rasterised at about the
+// drawn size and filtered. A raster several times the drawn size, sampled without mip levels,
+// gives mostly hard steps instead (fewer partial pixels than full ones).
+TEST_P(WorldTextRenderTest, EarningTextEdgesBlendIntoTheWall) {
+    BuildScene(GetParam());
+    text->fontSize = 4.f;  // an em of about 16 pixels at 1280 x 720, as small as the game draws them
+    const CapturedImage image = Shoot();
+    const Vec3 centre = camera->WorldToScreenPoint(text->transform().position());
+    // Some way left of the text, at its height, only the wall shows.
+    const glm::vec3 wall = ColourAt(image, centre - Vec3(60.f, 0.f, 0.f));
+    const glm::vec3 ink = glm::vec3(kTextColor) * 255.f;
+    const int em = static_cast<int>(
+        camera->WorldToScreenPoint(text->transform().position() + camera->transform().up() * 0.4f).y -
+        centre.y);
+    int partial = 0, full = 0;
+    for (int dy = -em; dy <= em; ++dy) {
+        for (int dx = -em; dx <= em; ++dx) {
+            const glm::vec3 c = ColourAt(image, centre + Vec3(dx, dy, 0.f));
+            // How far along the line from the wall's colour to the text's this pixel lies.
+            const float t = glm::dot(c - wall, ink - wall) / glm::dot(ink - wall, ink - wall);
+            if (glm::length(c - glm::mix(wall, ink, t)) > 40.f) continue;  // off the line: not text
+            if (t > 0.85f)
+                ++full;
+            else if (t > 0.15f)
+                ++partial;
+        }
+    }
+    ASSERT_GT(full, 10) << "partial " << partial;
+    EXPECT_GT(partial * 10, full * 11) << "full " << full << " partial " << partial;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, WorldTextRenderTest,

@@ -117,18 +117,19 @@ TEST_F(FontLibraryTest, WrapsAtSpacesAndBetweenCjkCharacters) {
 }
 
 TEST_F(FontLibraryTest, SizesShareRasterBucketsAndScaleTheirQuads) {
-    EXPECT_EQ(FontLibrary::RasterSize(10.f), 16);
+    EXPECT_EQ(FontLibrary::RasterSize(10.f), 12);
     EXPECT_EQ(FontLibrary::RasterSize(24.f), 24);
     EXPECT_EQ(FontLibrary::RasterSize(25.f), 32);
+    EXPECT_EQ(FontLibrary::RasterSize(33.f), 40);
     EXPECT_EQ(FontLibrary::RasterSize(300.f), 96);
-    const TextLayout small = mFonts.Layout("Box", 17.f);
+    const TextLayout small = mFonts.Layout("Box", 21.f);
     const std::size_t glyphs = mFonts.CachedGlyphs();
     const std::uint64_t version = mFonts.Atlas().version;
     const TextLayout large = mFonts.Layout("Box", 22.f);  // same 24 px raster
     EXPECT_EQ(mFonts.CachedGlyphs(), glyphs);
     EXPECT_EQ(mFonts.Atlas().version, version);
     const auto height = [](const engine::GlyphQuad& q) { return q.p1.y - q.p0.y; };
-    EXPECT_NEAR(height(large.glyphs[0]) / height(small.glyphs[0]), 22.f / 17.f, 1e-4f);
+    EXPECT_NEAR(height(large.glyphs[0]) / height(small.glyphs[0]), 22.f / 21.f, 1e-4f);
     EXPECT_EQ(large.glyphs[0].uv0, small.glyphs[0].uv0);
     mFonts.Layout("Box", 40.f);
     EXPECT_EQ(mFonts.CachedGlyphs(), glyphs + 3);

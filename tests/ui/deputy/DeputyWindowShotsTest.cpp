@@ -67,6 +67,7 @@ TEST(DeputyWindowShots, ARoundFromEntryToPayment) {
             {"Deputy_Paid", [] {}, 0.5, [] { return DeputyWindow::Instance()->btnRun->interactable(); }},
             {"Deputy_LargestRound",
              [factory] { factory->mHeroNumUpgradeTimes.SetVal(factory->mMaxHeroNumUpgradeTimes); }, 0.2},
+            {"Deputy_BallsInfo", [] { DeputyWindow::Instance()->btnOpenBallsInfo->Press(); }, 0.7},
         };
         const std::string suffix = test::ShotSuffix(width, height);
         for (const Shot& shot : shots) {

@@ -9,6 +9,8 @@
 #include "framework/messages/CurrencyType.h"
 #include "framework/util/Util.h"
 #include "platform/PlatformManager.h"
+#include "ui/BallsInfoView.h"
+#include "ui/BallsInfoWindow.h"
 #include "ui/FxCoinProxy.h"
 #include "ui/Terms.h"
 #include "world/Hero.h"
@@ -30,7 +32,6 @@ TEST_F(DeputyWindowTest, TheBallChipOpensTheDropGameInPlaceOfTheMainWindow) {
     EXPECT_EQ(TextOf(window.txtControl), Terms::Ready());
     EXPECT_EQ(TextOf(window.txtHeroNum), "球: 7") << "the term for ball, in the starting language";
     EXPECT_EQ(TextOf(window.mCoinTxt), Brisk::Util::ShortStr(Coins(), false));
-    EXPECT_FALSE(Shown(window.btnOpenBallsInfo)) << "the balls list has no window yet";
 }
 
 TEST_F(DeputyWindowTest, TheLapCounterStopsAtFourDigits) {
@@ -129,7 +130,7 @@ TEST_F(DeputyWidenTest, AtTheLargestRoundOnlyTheFinalTextShowsAndNoVideoIsAsked)
     EXPECT_FALSE(window.btnMax->interactable());
     EXPECT_FALSE(window.imgMaxHeroNum->enabled());
     EXPECT_TRUE(Shown(window.txtFinalMaxHeroNum));
-    EXPECT_EQ(TextOf(window.txtFinalMaxHeroNum), "MAX 100");
+    EXPECT_EQ(TextOf(window.txtFinalMaxHeroNum), "上限100");
     for (const engine::Component* part : {static_cast<const engine::Component*>(window.imgMaxAdIcon),
                                           static_cast<const engine::Component*>(window.txtCurMaxHeroNum),
                                           static_cast<const engine::Component*>(window.txtNextMaxHeroNum),
@@ -201,6 +202,20 @@ TEST_F(DeputyWindowTest, CashBurstsOnceTowardsTheDeputyCounter) {
     }
     game.RunSeconds(5.0);
     EXPECT_TRUE(LiveCoins().empty()) << "every coin reached the counter and went back to the pool";
+}
+
+// The drop game's list counts laps, and offers no free heroes.
+TEST_F(DeputyWindowTest, TheBallsButtonOpensTheListOfLaps) {
+    DeputyWindow& window = Enter(7);
+    ASSERT_TRUE(Shown(window.btnOpenBallsInfo));
+    window.btnOpenBallsInfo->Press();
+    Frames(30);
+    ASSERT_TRUE(IsOpen("BallsInfoWindow"));
+    const std::vector<BallsInfoView*> views = BallsInfoWindow::Instance()->Views();
+    ASSERT_EQ(views.size(), 8u);
+    EXPECT_EQ(TextOf(views[0]->mCountTxt), "7");
+    for (const BallsInfoView* v : views)
+        EXPECT_FALSE(Shown(v->mBtnAd)) << v->mLevel;
 }
 
 }  // namespace

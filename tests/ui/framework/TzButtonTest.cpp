@@ -17,9 +17,9 @@ protected:
 
     void SetUp() override {
         UiFixture::SetUp();
-        engine::Canvas* canvas = MakePixelCanvas();
+        mCanvas = MakePixelCanvas();
         mButton =
-            MakePanel("Btn", canvas, Vec2(100.f), Vec2(100.f, 40.f))->gameObject().AddComponent<TzButton>();
+            MakePanel("Btn", mCanvas, Vec2(100.f), Vec2(100.f, 40.f))->gameObject().AddComponent<TzButton>();
         mButton->my_longPressTime = 0.5f;
         mButton->mLongPresssInterval = 0.125f;
         mButton->onClick.Connect([this] { ++clicks; });
@@ -46,6 +46,7 @@ protected:
     }
     float Scale() const { return mButton->transform().localScale().x; }
 
+    engine::Canvas* mCanvas = nullptr;
     TzButton* mButton = nullptr;
     int clicks = 0, longPresses = 0, ticks = 0, doubleClicks = 0;
 };
@@ -70,10 +71,37 @@ TEST_F(TzButtonTest, HoldingRaisesTheLongPressThenTicksUntilRelease) {
         Release(kOn);
         Step(8);
         EXPECT_EQ(ticks, c.ticks) << "ticks stop with the release";
-        // The release of a press that became a long press is not also a click.
+        // This button listens to the long press: the release of a press that became one is not
+        // also a click.
         EXPECT_EQ(clicks, c.longPresses ? 0 : 1);
         Step(10);  // past the double-click window
     }
+}
+
+// A button nobody asked for long presses still clicks on release however slowly it was tapped.
+TEST_F(TzButtonTest, ASlowTapOnAButtonWithoutLongPressListenersStillClicks) {
+    TzButton* plain = MakePanel("Plain", mCanvas, Vec2(300.f, 100.f), Vec2(100.f, 40.f))
+                          ->gameObject()
+                          .AddComponent<TzButton>();
+    int plainClicks = 0;
+    plain->onClick.Connect([&] { ++plainClicks; });
+    const Vec2 on{350.f, 120.f};
+    for (int held : {2, 12, 30}) {  // 0.125 s, 0.75 s and 1.9 s of holding
+        SCOPED_TRACE(held);
+        plainClicks = 0;
+        Press(on);
+        Step(held);
+        Release(on);
+        EXPECT_EQ(plainClicks, 1);
+        Step(10);
+    }
+    // Dragged off before the release, it is no click, however long the press.
+    plainClicks = 0;
+    Press(on);
+    Step(12);
+    MoveTo(kOff);
+    Release(kOff);
+    EXPECT_EQ(plainClicks, 0);
 }
 
 TEST_F(TzButtonTest, LeavingTheButtonStopsTheTicksAndGivesNoClick) {

@@ -43,7 +43,7 @@ TEST_F(AdPaidUpgradeTest, TwoVideosForTheLastLayoutLevelGiveOneLevel) {
     EXPECT_EQ(Tips("Check Failed!"), 1);
     game.RunSeconds(3.0);
     window->FixedLogicUpdate();
-    EXPECT_EQ(TextOf(layout->txtCost), "Max");
+    EXPECT_EQ(TextOf(layout->txtCost), "满级");
     EXPECT_FALSE(Shown(layout->goADInfo));
 }
 

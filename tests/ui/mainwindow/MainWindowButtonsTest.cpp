@@ -95,3 +95,29 @@ TEST_F(MainWindowButtonsTest, OnlyCashStartsACoinBurst) {
 
 }  // namespace
 }  // namespace Kiln::test
+
+namespace Kiln::test {
+namespace {
+
+// A bigger board's longer laps lower the shown income at once: the purchase says why, whether
+// paid with coins or with a video.
+TEST_F(MainWindowTest, BuyingASizeThatLowersTheIncomeExplainsIt) {
+    for (bool byVideo : {false, true}) {
+        SCOPED_TRACE(byVideo ? "paid with a video" : "paid with coins");
+        Brisk::WindowMgr::Instance().CloseWindow("MsgTipWindow");
+        Frames(60);
+        const double before = Current().IncomePerSec();
+        SetCoins(byVideo ? 0.0 : 1e12);
+        if (byVideo) Brisk::PlatformManager::Instance().mScriptedVideoCode = 0;
+        window->FixedLogicUpdate();
+        Bottom().cBtnLayout->btnMain->Press();
+        Frames(2);
+        ASSERT_LT(Current().IncomePerSec(), before) << "the shown income dropped";
+        ASSERT_TRUE(Brisk::WindowMgr::Instance().IsOpen("MsgTipWindow"));
+        EXPECT_EQ(Brisk::MsgTipWindow::Instance()->txtTitle->text(),
+                  engine::Localization::Translate("Msg_SizeIncome"));
+    }
+}
+
+}  // namespace
+}  // namespace Kiln::test

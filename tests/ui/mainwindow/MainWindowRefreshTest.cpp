@@ -33,7 +33,7 @@ TEST_F(MainWindowTest, IncomeStripShowsFiveNeighboursFromTheModel) {
             if (!c.slotShown[j]) continue;
             FactoryInfo* factory = Registry().FactoryOfID(facID);
             EXPECT_EQ(TextOf(Top().IncomePerSecTxtList[j]),
-                      Brisk::Util::ShortStr(factory->IncomePerSec(), true) + "/S");
+                      Brisk::Util::ShortStr(factory->IncomePerSec(), true) + "/秒");
             EXPECT_EQ(frame->enabled(), facID == c.current) << "only the current factory is framed";
         }
     }
@@ -44,7 +44,7 @@ TEST_F(MainWindowTest, BallCountAndDeputyEntryFollowTheStoredLaps) {
         int laps;
         const char* text;
         bool entryShown;
-    } cases[] = {{0, "balls: 0", false}, {9999, "balls: 9999", true}, {10000, "balls: 9999+", true}};
+    } cases[] = {{0, "球：0", false}, {9999, "球：9999", true}, {10000, "球：9999+", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         Current().SetHeroCompletionTimes(1, c.laps);
@@ -57,7 +57,7 @@ TEST_F(MainWindowTest, BallCountAndDeputyEntryFollowTheStoredLaps) {
 TEST_F(MainWindowTest, TheRefreshRunsOnItsHalfSecondTimer) {
     Current().SetHeroCompletionTimes(1, 42);
     Frames(40);  // two thirds of a second: one refresh at least
-    EXPECT_EQ(TextOf(Right().txtHeroNum), "balls: 42");
+    EXPECT_EQ(TextOf(Right().txtHeroNum), "球：42");
     SetCoins(1234567);
     Frames(40);
     EXPECT_EQ(TextOf(Top().mCoinTxt), Brisk::Util::ShortStr(CoinMgr::Instance()->mCoin(), false));
@@ -78,7 +78,7 @@ TEST_F(MainWindowTest, UpgradeButtonsShowCostAdBadgeAndMax) {
     } cases[] = {
         {"affordable", cost + 1, false, nullptr, false, true},
         {"short of coins", 0, false, nullptr, true, true},
-        {"at the last pin", 1e30, true, "Max", false, false},
+        {"at the last pin", 1e30, true, "满级", false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -135,6 +135,39 @@ TEST_F(MainWindowTest, UnlockButtonOffersTheNextFactoryAtItsCost) {
     EXPECT_TRUE(Registry().FactoryOfID(2)->IsUnlock());
     EXPECT_TRUE(Shown(Bottom().btnPre));
     EXPECT_TRUE(Shown(unlock)) << "factory 3 is next to unlock";
+}
+
+}  // namespace
+}  // namespace Kiln::test
+
+namespace Kiln::test {
+namespace {
+
+// The frame the game becomes ready in is the first one drawn with the main window: on a fresh
+// save it already shows the start coins, and only what they cannot buy is offered for a video.
+TEST(MainWindowFirstFrameTest, AFreshSaveShowsItsStartCoinsAndNoVideoOffers) {
+    GameHarness game;
+    game.Launch();
+    game.RunUntilReady();
+    ASSERT_TRUE(game.launch()->mIsIninted());
+    MainWindow* window = MainWindow::Instance();
+    ASSERT_NE(window, nullptr);
+    const double coins = CoinMgr::Instance()->mCoin();
+    ASSERT_GT(coins, 0.0);
+    EXPECT_EQ(window->_mMainTopView->mCoinTxt->text(), Brisk::Util::ShortStr(coins, false));
+    MainBottomView& bottom = *window->_mMainBottomView;
+    FactoryInfo& factory = *FactoryDataMgr::Instance()->CurFactoryInfo();
+    const struct {
+        CommonBtn* button;
+        double cost;
+    } buttons[] = {{bottom.cBtnPin, factory.mAddPinCost()},
+                   {bottom.cBtnLayout, factory.UpLayoutCost()},
+                   {bottom.cBtnRunner, factory.SummonTimesUpCost()}};
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.button->gameObject().name);
+        EXPECT_EQ(b.button->goADInfo->activeSelf(), b.cost > coins);
+    }
+    EXPECT_LT(factory.mAddPinCost(), coins) << "a fresh save can buy its first board";
 }
 
 }  // namespace

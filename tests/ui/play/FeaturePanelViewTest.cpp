@@ -6,6 +6,7 @@
 #include "data/DataMgr.h"
 #include "economy/MetaSeams.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/FeaturePanel.h"
@@ -27,13 +28,14 @@ struct ScreenSize {
 class FeaturePanelViewTest : public PlayTest, public ::testing::WithParamInterface<ScreenSize> {
 protected:
     void SetUp() override {
-        SetUpAt(GetParam().width, GetParam().height);
+        Boot(GetParam().width, GetParam().height);
         MetaSeams::sFlyBtnLeftTime = [](int) { return 10.f; };
         DataMgr::Instance()->OpenBoost();
         DataMgr::Instance()->OpenProfitBuff(60);
+        FeaturePanel::Add({"btnOne", "Settings", "RefTextures/Upgrade_Research",
+                           [this] { opened.push_back("one"); }, [this] { return ready; }});
         FeaturePanel::Add(
-            {"btnOne", "Settings", "", [this] { opened.push_back("one"); }, [this] { return ready; }});
-        FeaturePanel::Add({"btnTwo", "Boost", "no_such_icon", [this] { opened.push_back("two"); }, {}});
+            {"btnTwo", "Boost", "RefTextures/no_such_icon", [this] { opened.push_back("two"); }, {}});
         FeaturePanel::Add(
             {"btnThree", "Income", "", [this] { opened.push_back("three"); }, [] { return 0; }});
         view = window->gameObject().GetComponentInChildren<FeaturePanelView>(true);
@@ -67,10 +69,15 @@ TEST_P(FeaturePanelViewTest, BuildsOneLabelledButtonPerEntryInOrder) {
     for (int i = 1; i < 3; ++i) {
         const engine::UiRect prev = RectOf(names[i - 1])->screenRect();
         const engine::UiRect next = RectOf(names[i])->screenRect();
-        EXPECT_TRUE(next.min.x >= prev.max.x || next.max.y <= prev.min.y)
-            << names[i] << " follows the one before, to its right or below it";
+        // A row on a tall screen (the board spans its width), a column on a wide one.
+        if (GetParam().height > GetParam().width)
+            EXPECT_GE(next.min.x, prev.max.x) << names[i] << " stands right of the one before";
+        else
+            EXPECT_LE(next.max.y, prev.min.y) << names[i] << " stands below the one before";
     }
     EXPECT_EQ(Child("btnOne", "Label")->GetComponent<engine::Text>()->text(), Terms::Settings());
+    EXPECT_TRUE(Child("btnOne", "Icon")->activeSelf());
+    EXPECT_NE(Child("btnOne", "Icon")->GetComponent<engine::Image>()->sprite, nullptr);
     EXPECT_FALSE(Child("btnTwo", "Icon")->activeSelf()) << "a missing picture leaves the label alone";
 }
 

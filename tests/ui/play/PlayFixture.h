@@ -28,9 +28,9 @@ protected:
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 720;
 
-    void SetUp() override { SetUpAt(kWidth, kHeight); }
-    /// Boots the game on a screen of the given size (the default one is 1280 x 720).
-    void SetUpAt(int width, int height) {
+    void SetUp() override { Boot(kWidth, kHeight); }
+    /// The game on a `width` x `height` screen, ready, with the main window open.
+    void Boot(int width, int height) {
         engine::Screen::SetSize(width, height);
         engine::Input::Reset();
         engine::EventSystem::Instance().Reset();

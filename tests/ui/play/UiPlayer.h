@@ -33,7 +33,8 @@ public:
         if (!window || !window->hasOpen || !window->_mMainBottomView) return "";
         MainBottomView& bottom = *window->_mMainBottomView;
         if (Usable(bottom.mBtnUnlock)) return Click(bottom.mBtnUnlock, "unlock");
-        if (bottom.cBtnLayout && bottom.cBtnLayout->txtCost && bottom.cBtnLayout->txtCost->text() == "Max")
+        if (bottom.cBtnLayout && bottom.cBtnLayout->txtCost &&
+            bottom.cBtnLayout->txtCost->text() == engine::Localization::Translate("Max"))
             return "";
         const struct {
             CommonBtn* button;

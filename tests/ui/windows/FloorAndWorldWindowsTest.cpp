@@ -104,7 +104,7 @@ TEST_F(FloorAndWorldWindowsTest, NewWorldShowsThePriceWhetherOrNotItCanBeEntered
         EXPECT_TRUE(IsOpen("NewWorldWindow"));
         EXPECT_EQ(window->mBtnEnter->interactable(), can);
         EXPECT_EQ(window->mTextCost->text(), Brisk::Util::ShortStr(2345678.0, true));
-        EXPECT_EQ(window->mTextInfo->text(), "COMPLETE World\nTO ENTER\nNext World!");
+        EXPECT_EQ(window->mTextInfo->text(), "完成本世界\n即可进入\n下一个世界！");
     }
 }
 

@@ -66,7 +66,9 @@ TEST_F(FlyRewardWindowTest, EachKindShowsItsTextsInBothLanguages) {
     const Case cases[] = {
         {T::AddHero, "Chinese", "添加", "添加一个" + level + "级球！"},
         {T::AddHero, "English", "Add", "Add a level " + level + " ball!"},
-        {T::AutoCollect, "Chinese", "Auto Collect", "Auto Collect"},
+        // The authored texts are term keys: they follow the language too.
+        {T::AutoCollect, "Chinese", "自动收集", "自动收集"},
+        {T::AutoCollect, "English", "Auto Collect", "Auto Collect"},
         {T::Boost, "Chinese", "加速", "加速60秒！"},
         {T::Boost, "English", "Boost", "SPEED UP FOR 60 SEC!"},
         {T::Coin, "Chinese", "免费金币", ""},

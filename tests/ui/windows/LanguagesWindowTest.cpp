@@ -24,7 +24,8 @@ TEST_F(LanguagesWindowTest, OneButtonPerOfferedLanguageAndTheRestHidden) {
     LanguagesWindow* window = LanguagesWindow::Instance();
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->mBtns.size(), 5u);
-    const std::vector<std::string> expected{"Chinese", "English", "Japanese"};
+    // Names without a term of their own show as they are; the current one is ticked.
+    const std::vector<std::string> expected{"\u2713 Chinese", "English", "Japanese"};
     for (std::size_t i = 0; i < window->mBtns.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(Shown(window->mBtns[i]), i < expected.size());
@@ -63,8 +64,13 @@ TEST_F(LanguagesWindowTest, TheSettingsLanguageRowOpensTheList) {
     row->gameObject().GetComponent<engine::Button>()->Press();
     EXPECT_TRUE(IsOpen("LanguagesWindow"));
     LanguagesWindow* window = LanguagesWindow::Instance();
+    // Each language in its own script, whatever the current one; the tick follows the choice.
+    EXPECT_EQ(Label(window->mBtns[0]), "\u2713 中文");
+    EXPECT_EQ(Label(window->mBtns[1]), "English");
     window->mBtns[1]->Press();
     EXPECT_EQ(engine::Localization::CurrentLanguage(), "English");
+    EXPECT_EQ(Label(window->mBtns[0]), "中文");
+    EXPECT_EQ(Label(window->mBtns[1]), "\u2713 English");
 }
 
 }  // namespace

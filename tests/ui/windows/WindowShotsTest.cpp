@@ -7,24 +7,27 @@
 #include <filesystem>
 #include <functional>
 
+#include "economy/FactoryDataMgr.h"
+#include "economy/FactoryInfo.h"
 #include "economy/MetaSeams.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/window/Desktop.h"
 #include "fixtures/ShotSuffix.h"
 #include "framework/messages/EventManager.h"
+#include "meta/FlyMgr.h"
+#include "ui/BallsInfoWindow.h"
+#include "ui/FlyRewardView.h"
+#include "ui/FlyRewardWindow.h"
+#include "ui/FlyWrapperWindow.h"
+#include "ui/HeroSelectWindow.h"
 #include "ui/LoadingWindow.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/NewWorldWindow.h"
 #include "ui/windows/SmallWindowsFixture.h"
+#include "ui/windows/WindowOpenings.h"
 
 namespace Kiln::test {
 namespace {
-
-struct Shot {
-    const char* name;
-    std::function<void()> open;
-    const char* window;  // closed after the picture
-};
 
 TEST(WindowShots, EverySmallWindow) {
     const std::optional<test::ShotPlace> place = test::ShotPlaceFromEnv();
@@ -51,32 +54,60 @@ TEST(WindowShots, EverySmallWindow) {
         auto shoot = [&](const std::string& name) {
             EXPECT_TRUE(desktop->WriteScreenshot((folder / (name + suffix)).string())) << name;
         };
+        // A flight that carries `kind`, shot resting after its first leg.
+        auto flyOf = [&](FlyRewardType kind) {
+            DataMgr::Instance()->FlyRewardTypes = {static_cast<int>(kind)};
+            FlyMgr::Instance()->OpenFly();
+            engine.RunFrames(7 * 60 - 40, GameHarness::kDt);
+        };
         engine.RunFrames(20, GameHarness::kDt);
         shoot("LoadingWindow");
         for (double t = 0; t < 5 && !launch->mIsIninted(); t += GameHarness::kDt)
             engine.RunFrame(GameHarness::kDt);
         ASSERT_TRUE(launch->mIsIninted());
-        const Shot shots[] = {
-            {"SettingsWindow", [] { Brisk::WindowMgr::Instance().OpenWindow("SettingsWindow"); },
-             "SettingsWindow"},
-            {"LanguagesWindow", [] { Brisk::WindowMgr::Instance().OpenWindow("LanguagesWindow"); },
-             "LanguagesWindow"},
-            {"RateWindow", [] { Brisk::WindowMgr::Instance().OpenWindow("RateWindow"); }, "RateWindow"},
-            {"NewFloorWindow", [] { MetaSeams::OpenNewFloorWindow("Kiln/ShowHero/ShowBall_A_3", 3, true); },
-             "NewFloorWindow"},
-            {"NewWorldWindow", [] { NewWorldWindow::Instance()->OpenWindow(false, 2000000.0); },
-             "NewWorldWindow"},
-            {"FlyRewardWindow_Coin", [] { MetaSeams::OpenFlyRewardWindow(3); }, "FlyRewardWindow"},
-            {"FlyRewardWindow_AddHero", [] { MetaSeams::OpenFlyRewardWindow(0); }, "FlyRewardWindow"},
-            {"FlyRewardWindow_Boost", [] { MetaSeams::OpenFlyRewardWindow(2); }, "FlyRewardWindow"},
-            {"FlyRewardWindow_Profit", [] { MetaSeams::OpenFlyRewardWindow(4); }, "FlyRewardWindow"},
-            {"FlyRewardWindow_AutoCollect", [] { MetaSeams::OpenFlyRewardWindow(1); }, "FlyRewardWindow"},
-            {"AdHintWindow", [] { Brisk::WindowMgr::Instance().OpenWindow("AdHintWindow"); }, "AdHintWindow"},
-            {"OfflineWindow", [] { MetaSeams::OpenOfflineWindow(300); }, "OfflineWindow"},
+        std::vector<WindowOpening> shots = SmallWindowOpenings();
+        const WindowOpening more[] = {
+            // Declining the offer leaves the main window's add-hero button, its model turning.
+            {"MainWindow_AddHero",
+             [] {
+                 MetaSeams::OpenFlyRewardWindow(0);
+                 FlyRewardWindow::Instance()->btnClose->Press();
+             },
+             nullptr},
+            {"BallsInfoWindow",
+             [] {
+                 FactoryInfo& factory = *FactoryDataMgr::Instance()->CurFactoryInfo();
+                 for (int level : {2, 2, 3, 4})
+                     factory.OnSuccessUpSummon(level, false);
+                 BallsInfoWindow::Instance()->OpenWin(true);
+             },
+             "BallsInfoWindow"},
+            {"HeroSelectWindow",
+             [] {
+                 HeroSelectWindow::Instance()->OpenWindow(
+                     3, {"Kiln/ShowHero/ShowBall_A_2", "Kiln/ShowHero/ShowBall_A_3",
+                         "Kiln/ShowHero/ShowBall_A_4"});
+             },
+             "HeroSelectWindow"},
             {"MsgTipWindow", [] { Brisk::MsgTipWindow::ShowTip("Gold Not Enought "); }, nullptr},
             {"FlashTxtWindow",
              [] {
                  Brisk::EventManager::Broadcast(Brisk::LGFlashTxt(static_cast<Brisk::FlashTxtType>(2), true));
+             },
+             nullptr},
+            // The flying object of each kind resting after its first leg; the last one is tapped.
+            {"FlyRewardView_AddHero", [&] { flyOf(FlyRewardType::AddHero); }, nullptr},
+            {"FlyRewardView_AutoCollect", [&] { flyOf(FlyRewardType::AutoCollect); }, nullptr},
+            {"FlyRewardView_Boost", [&] { flyOf(FlyRewardType::Boost); }, nullptr},
+            {"FlyRewardView_Coin", [&] { flyOf(FlyRewardType::Coin); }, nullptr},
+            {"FlyRewardView_Profit", [&] { flyOf(FlyRewardType::Profit); }, nullptr},
+            {"FlyRewardView_Tapped", [] { FlyWrapperWindow::Instance()->flyRewardProxy->OnRewardClick(); },
+             "FlyRewardWindow"},
+            {"FlyButtons",
+             [] {
+                 for (const FlyRewardType kind : {FlyRewardType::AddHero, FlyRewardType::Boost,
+                                                  FlyRewardType::Coin, FlyRewardType::Profit})
+                     FlyMgr::Instance()->OpenFlyBtn(kind);
              },
              nullptr},
             // The platform's overlay: its toast, then a treasure box that stays for the rest.
@@ -85,7 +116,8 @@ TEST(WindowShots, EverySmallWindow) {
              [] { Brisk::PlatformManager::Instance().showAd("preview", {"box"}, nullptr, nullptr); },
              nullptr},
         };
-        for (const Shot& shot : shots) {
+        shots.insert(shots.end(), std::begin(more), std::end(more));
+        for (const WindowOpening& shot : shots) {
             shot.open();
             engine.RunFrames(40, GameHarness::kDt);
             shoot(shot.name);
