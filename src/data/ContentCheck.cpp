@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <map>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include "data/RefEnums.h"
 #include "engine/io/TextFormat.h"
 
 namespace Kiln {
@@ -215,6 +217,54 @@ std::string CheckLiveContent(const LiveTables& tables, const TemplateLookup& tem
 
 const engine::TemplateNode* FindTemplateNode(const engine::TemplateNode& root, std::string_view path) {
     return FindNode(root, path);
+}
+
+namespace {
+
+constexpr int kMaxUpgradeLevels = 1000;
+
+template <class E>
+std::string ReadEnum(const ParsedTable& t, const TableRecord& r, const char* column, E& out) {
+    const std::string& text = *t.Cell(r, column);
+    const std::optional<E> value = engine::ParseEnum<E>(text);
+    if (!value) return Where(t, &r, column) + Quoted(text) + " is not a known name";
+    out = *value;
+    return {};
+}
+
+std::string CheckUpgradeRow(const ParsedTable& t, const TableRecord& r, int factories) {
+    int index = 0, factory = 0, max = 0, cost = 0;
+    UpgradeType type{};
+    ProfitType profit{};
+    if (auto p = ReadInt(t, r, "Index", 1, std::numeric_limits<int>::max(), index); !p.empty()) return p;
+    if (auto p = ReadEnum(t, r, "UpgradeType", type); !p.empty()) return p;
+    if (auto p = ReadEnum(t, r, "ProfitType", profit); !p.empty()) return p;
+    const bool epic = type == UpgradeType::Epic;
+    if (auto p = ReadInt(t, r, "FactoryID", epic ? 0 : 1, epic ? 0 : factories, factory); !p.empty())
+        return p;
+    if (auto p = ReadInt(t, r, "Max", 1, kMaxUpgradeLevels, max); !p.empty()) return p;
+    if (auto p = ReadInt(t, r, "BaseCost", 0, std::numeric_limits<int>::max(), cost); !p.empty()) return p;
+    const std::optional<double> grind = engine::text::ParseDouble(*t.Cell(r, "GrindRate"));
+    if (!grind || !std::isfinite(*grind) || *grind <= 0.0)
+        return Where(t, &r, "GrindRate") + "the price step must be a number above 0";
+    if (t.Cell(r, "Desc")->find("{0}") == std::string::npos)
+        return Where(t, &r, "Desc") + "the text has no {0} for the profit";
+    return {};
+}
+
+}  // namespace
+
+std::string CheckUpgradeContent(const ParsedTable* upgrade, int factories) {
+    if (auto p = RequireColumns(upgrade, "Upgrade",
+                                {"Index", "FactoryID", "UpgradeType", "Name", "IconStr", "Desc", "BaseCost",
+                                 "Profit", "ProfitType", "Max", "GrindRate"});
+        !p.empty())
+        return p;
+    // A second row with one index is found by the parser, as the table's error.
+    if (!upgrade->error.empty()) return Where(*upgrade, nullptr, "") + upgrade->error;
+    for (const TableRecord& r : upgrade->records)
+        if (auto p = CheckUpgradeRow(*upgrade, r, factories); !p.empty()) return p;
+    return {};
 }
 
 }  // namespace Kiln

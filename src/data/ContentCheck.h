@@ -31,4 +31,10 @@ std::string CheckLiveContent(const LiveTables& tables, const TemplateLookup& tem
 /// The node at child path `path` ("Root/BG/spinBg") below `root`; null when there is none.
 const engine::TemplateNode* FindTemplateNode(const engine::TemplateNode& root, std::string_view path);
 
+/// The upgrade table as the research items read it: Index at least 1 and unique (the parser's error), a known
+/// UpgradeType and ProfitType, Max at least 1, GrindRate a number above 0, BaseCost not negative, a Desc with
+/// "{0}", common rows bound to a factory 1 .. `factories` and epic rows to every factory (0).
+/// Empty when usable; else the first problem, worded as CheckLiveContent's.
+std::string CheckUpgradeContent(const ParsedTable* upgrade, int factories);
+
 }  // namespace Kiln

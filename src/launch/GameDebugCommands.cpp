@@ -9,7 +9,9 @@
 #include "economy/FactoryDataMgr.h"
 #include "economy/FactoryInfo.h"
 #include "engine/ui/Button.h"
+#include "economy/UpgradeMgr.h"
 #include "launch/GameLaunch.h"
+#include "launch/UpgradeEntries.h"
 #include "ui/HeroSelectWindow.h"
 #include "meta/TipMgr.h"
 #include "ui/MainWindow.h"
@@ -123,6 +125,7 @@ void GameLaunch::RegisterDebugCommands() {
     if (mEnableAchievement)
         debug.AddDebugMenu("成就窗口", [] { Brisk::WindowMgr::Instance().OpenWindow("AchievementWindow"); });
     if (mEnableTip) RegisterTipCommands(debug);
+    if (UpgradeMgr::HasInstance()) AddUpgradeDebugCommands(debug);
     // Nothing to add to the permanent debug texts yet.
     debug.DebugForever([] { return std::string(); });
 }

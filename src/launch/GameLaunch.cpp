@@ -9,6 +9,7 @@
 #include "meta/ReportMgr.h"
 #include "meta/ShopMgr.h"
 #include "meta/SpinMgr.h"
+#include "meta/TipGift.h"
 #include "meta/TipMgr.h"
 
 #include "data/BaseRefDataMgr.h"
@@ -19,6 +20,7 @@
 #include "data/refs/RefFactory.h"
 #include "data/refs/RefHero.h"
 #include "data/refs/RefLayout.h"
+#include "data/refs/RefUpgrade.h"
 #include "economy/CoinMgr.h"
 #include "economy/EconomyOfflineIncome.h"
 #include "economy/EconomyTuning.h"
@@ -26,6 +28,7 @@
 #include "economy/FactoryMgr.h"
 #include "economy/OfflineMgr.h"
 #include "economy/PlayTimeMgr.h"
+#include "economy/UpgradeMgr.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/render/Light.h"
@@ -53,6 +56,10 @@ std::string CheckSwitchedOnContent(const GameLaunch& launch) {
         if (std::string p = CheckMissionRows(RefMission::loadOrder, factories); !p.empty()) return p;
     if (launch.mEnableAchievement)
         if (std::string p = CheckAchievementRows(RefAchievement::loadOrder, factories); !p.empty()) return p;
+    if (launch.mEnableUpgrade)
+        if (std::string p = CheckUpgradeContent(BaseRefDataMgr::Table("refdata/upgrade"), factories);
+            !p.empty())
+            return p;
     return {};
 }
 }  // namespace
@@ -98,11 +105,14 @@ void GameLaunch::OnProcessRefDatas(std::vector<engine::Routine>& coList) {
 void GameLaunch::ReleaseManagers() {
     IOfflineIncome::SetInstance(nullptr);
     FeaturePanel::Clear();
+    TipGift::sGoldProfit = nullptr;
     AchievementMgr::DestroyInstance();
     MissionMgr::DestroyInstance();
     FactoryDataMgr::DestroyInstance();
     PlayTimeMgr::DestroyInstance();
     CoinMgr::DestroyInstance();
+    UpgradeMgr::DestroyInstance();
+    RefUpgrade::ClearCache();
     OfflineMgr::DestroyInstance();
     FlashTxtMgr::DestroyInstance();
     AdTriggerMgr::DestroyInstance();

@@ -12,8 +12,10 @@
 #include "data/refs/RefTipNew.h"
 #include "data/refs/RefUpgrade.h"
 #include "economy/CoinMgr.h"
+#include "economy/FactoryDataMgr.h"
 #include "economy/OfflineMgr.h"
 #include "economy/PlayTimeMgr.h"
+#include "economy/UpgradeMgr.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/io/SettingsStore.h"
@@ -22,6 +24,7 @@
 #include "framework/messages/Simulation.h"
 #include "framework/pool/ObjectPool.h"
 #include "launch/Launch.h"
+#include "launch/UpgradeEntries.h"
 #include "meta/AchievementMgr.h"
 #include "meta/AdTriggerMgr.h"
 #include "meta/FlyMgr.h"
@@ -31,6 +34,7 @@
 #include "meta/ReportMgr.h"
 #include "meta/ShopMgr.h"
 #include "meta/SpinMgr.h"
+#include "meta/TipGift.h"
 #include "meta/TipMgr.h"
 #include "platform/PlatformManager.h"
 #include "ui/AchievementWindow.h"
@@ -138,7 +142,17 @@ void LaunchBase::InitLogic() {
     SoundFx::Instance();
     InstallSmallWindowSeams();
     CreateManager<NoAdMgr>("NoAdMgr");
-    if (mEnableUpgrade) SkipManager("UpgradeMgr");
+    if (mEnableUpgrade) {
+        CreateManager<Kiln::UpgradeMgr>("UpgradeMgr");
+        Kiln::AddUpgradePanelEntries();
+        // The gold tip's timer shortens with the current factory's gold-product research.
+        Kiln::TipGift::sGoldProfit = [] {
+            if (!Kiln::UpgradeMgr::HasInstance() || !Kiln::FactoryDataMgr::HasInstance()) return 0.0;
+            const int factory = Kiln::FactoryDataMgr::Instance()->CurFacID();
+            return static_cast<double>(
+                Kiln::UpgradeMgr::Instance()->GetProfit(Kiln::ProfitType::GoldProduct, factory));
+        };
+    }
     if (mEnableTip) CreateManager<TipMgr>("TipMgr");
     if (mEnableMission) {
         CreateManager<MissionMgr>("MissionMgr");

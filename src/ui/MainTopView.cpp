@@ -10,6 +10,8 @@ namespace Kiln {
 void MainTopView::LoadFields(const engine::FieldReader& fields) {
     mCoinIcon = fields.ComponentRef<engine::Image>("mCoinIcon");
     mCoinTxt = fields.ComponentRef<engine::Text>("mCoinTxt");
+    mDiamondBar = fields.Object("mDiamondBar");
+    mDiamondTxt = fields.ComponentRef<engine::Text>("mDiamondTxt");
     if (engine::GameObject* go = fields.Object("txtIncomePerSec")) txtIncomePerSec = &go->transform();
     static constexpr const char* kTexts[kIncomeSlots] = {"IncomePerSecTxtList[0]", "IncomePerSecTxtList[1]",
                                                          "IncomePerSecTxtList[2]", "IncomePerSecTxtList[3]",

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+class GameObject;
 class Image;
 class Text;
 class Transform;
@@ -22,6 +23,9 @@ public:
 
     engine::Image* mCoinIcon = nullptr;
     engine::Text* mCoinTxt = nullptr;
+    /// The diamond balance beside the coins, shown only while diamonds are on.
+    engine::GameObject* mDiamondBar = nullptr;
+    engine::Text* mDiamondTxt = nullptr;
     engine::Transform* txtIncomePerSec = nullptr;
     std::array<engine::Text*, kIncomeSlots> IncomePerSecTxtList{};
     std::array<engine::Image*, kIncomeSlots> IncomePerSecImgList{};

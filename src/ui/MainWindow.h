@@ -71,6 +71,7 @@ public:
 private:
     // Refresh steps (MainWindowRefresh.cpp).
     void RefreshIncomeStrip();
+    void RefreshDiamond();
     void RefreshSpeedBuff();
     void RefreshProfitBuff();
     void RefreshNoAd();

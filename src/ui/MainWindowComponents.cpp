@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "ui/CommonBtn.h"
+#include "ui/FeaturePanelView.h"
 #include "ui/FreeBtn.h"
 #include "ui/FxCoinProxy.h"
 #include "ui/LeftBuffView.h"
@@ -28,6 +29,7 @@ void RegisterMainWindowComponents() {
     ComponentRegistry::Register<LeftBuffView>("LeftBuffView");
     ComponentRegistry::Register<ProfitBtn>("ProfitBtn");
     ComponentRegistry::Register<FxCoinProxy>("FxCoinProxy");
+    ComponentRegistry::Register<FeaturePanelView>("FeaturePanelView");
 }
 
 }  // namespace Kiln

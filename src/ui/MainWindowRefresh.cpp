@@ -46,6 +46,7 @@ void MainWindow::FixedLogicUpdate() {
     RefreshIncomeStrip();
     if (_mMainTopView && _mMainTopView->mCoinTxt && CoinMgr::HasInstance())
         _mMainTopView->mCoinTxt->SetText(Brisk::Util::ShortStr(CoinMgr::Instance()->mCoin(), ShowDecimal()));
+    RefreshDiamond();
     RefreshSpeedBuff();
     RefreshProfitBuff();
     RefreshNoAd();
@@ -54,6 +55,14 @@ void MainWindow::FixedLogicUpdate() {
     RefreshHeroNum();
     RefreshWorldBtn();
     RefreshUpgradeBtns();
+}
+
+void MainWindow::RefreshDiamond() {
+    if (!_mMainTopView) return;
+    const bool shown = DataMgr::Instance()->mEnableDiamond;
+    SetActive(_mMainTopView->mDiamondBar, shown);
+    if (shown && _mMainTopView->mDiamondTxt)
+        _mMainTopView->mDiamondTxt->SetText(Brisk::Util::ShortStr(DataMgr::Instance()->mDiamond(), false));
 }
 
 void MainWindow::RefreshIncomeStrip() {

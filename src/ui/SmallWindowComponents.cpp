@@ -23,6 +23,7 @@
 #include "ui/NoAdWindow.h"
 #include "ui/OfflineWindow.h"
 #include "ui/RateWindow.h"
+#include "ui/ResetFloorWindow.h"
 #include "ui/SettingsWindow.h"
 #include "ui/ShopWindow.h"
 #include "ui/SpinWindow.h"
@@ -31,6 +32,7 @@
 #include "ui/TipGuideWindow.h"
 #include "ui/TipNewsWindow.h"
 #include "ui/UiWindowComponents.h"
+#include "ui/UpgradeWindow.h"
 
 namespace Kiln {
 
@@ -64,6 +66,8 @@ void RegisterSmallWindowComponents() {
     ComponentRegistry::Register<TipGuideWindow>("TipGuideWindow");
     ComponentRegistry::Register<TipNewsWindow>("TipNewsWindow");
     ComponentRegistry::Register<TipGoldItemWindow>("TipGoldItemWindow");
+    ComponentRegistry::Register<UpgradeWindow>("UpgradeWindow");
+    ComponentRegistry::Register<ResetFloorWindow>("ResetFloorWindow");
 }
 
 void InstallSmallWindowSeams() {

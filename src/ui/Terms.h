@@ -24,9 +24,11 @@
     X(Cash, "Cash")                                                   \
     X(Claim, "Claim")                                                 \
     X(Collect_Coins, "Collect Coins")                                 \
+    X(Common, "Common")                                               \
     X(Do_you_like_this_game_, "Do you like this game?")               \
     X(Do_you_want_1_more_, "Do you want 1 more?")                     \
     X(ENTER_NEXT_WORLD_, "ENTER NEXT WORLD!")                         \
+    X(Epic, "Epic")                                                   \
     X(FREE, "FREE")                                                   \
     X(Free_Cash, "Free Cash")                                         \
     X(GET, "GET")                                                     \
@@ -60,6 +62,9 @@
     X(Remove_AD, "Remove AD")                                         \
     X(Remove_AD_For_7_Days_, "Remove AD For 7 Days!")                 \
     X(Remove_AD_Forever_, "Remove AD Forever!")                       \
+    X(Research, "Research")                                           \
+    X(Reset, "Reset")                                                 \
+    X(Reset_Floor, "Reset Floor")                                     \
     X(Restore, "Restore")                                             \
     X(SIZE, "SIZE")                                                   \
     X(SPEED_UP_FOR__0__SEC_, "SPEED UP FOR {0} SEC!")                 \

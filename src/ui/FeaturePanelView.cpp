@@ -1,0 +1,124 @@
+#include "ui/FeaturePanelView.h"
+
+#include <string>
+
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Time.h"
+#include "engine/i18n/Localization.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ui/FeaturePanel.h"
+#include "ui/RefTextures.h"
+#include "ui/TzButton.h"
+
+namespace Kiln {
+
+namespace {
+constexpr const char* kButtonTemplate = "UI/FeatureBtn";
+
+engine::GameObject* Child(engine::GameObject* parent, std::string_view path) {
+    engine::Transform* t = parent ? parent->transform().Find(path) : nullptr;
+    return t ? &t->gameObject() : nullptr;
+}
+
+void OpenEntry(const std::string& name) {
+    // Looked up at the tap: a relaunch replaces the entries' handlers.
+    for (const FeatureEntry& entry : FeaturePanel::Entries())
+        if (entry.name == name && entry.open) entry.open();
+}
+}  // namespace
+
+void FeaturePanelView::Awake() {
+    Refresh();
+}
+
+void FeaturePanelView::Update() {
+    // A turned or resized screen re-lays the buttons at once, not at the next refresh.
+    if (ScreenSize() != mLaidOutFor) Layout();
+    mSinceRefresh += engine::Time::UnscaledDeltaTime();
+    if (mSinceRefresh < kRefreshPeriod) return;
+    mSinceRefresh = 0.f;
+    Refresh();
+}
+
+void FeaturePanelView::Refresh() {
+    if (EntriesChanged()) Rebuild();
+    Layout();
+    RefreshRedPoints();
+}
+
+engine::GameObject* FeaturePanelView::Button(const std::string& name) const {
+    for (const Built& built : mButtons)
+        if (built.name == name) return built.object;
+    return nullptr;
+}
+
+bool FeaturePanelView::EntriesChanged() const {
+    const auto& entries = FeaturePanel::Entries();
+    if (entries.size() != mButtons.size()) return true;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].name != mButtons[i].name) return true;
+    return false;
+}
+
+void FeaturePanelView::Rebuild() {
+    for (Built& built : mButtons)
+        engine::GameObject::Destroy(built.object);
+    mButtons.clear();
+    for (std::size_t i = 0; i < FeaturePanel::Entries().size(); ++i) {
+        Built built = Build(i);
+        if (built.object) mButtons.push_back(built);
+    }
+}
+
+FeaturePanelView::Built FeaturePanelView::Build(std::size_t index) {
+    const FeatureEntry& entry = FeaturePanel::Entries()[index];
+    Built built{entry.name};
+    built.object = engine::Instantiate(engine::Resources::LoadTemplate(kButtonTemplate), &transform());
+    if (!built.object) return built;
+    built.object->name = entry.name;
+    if (auto* label = Child(built.object, "Label"); label && label->GetComponent<engine::Text>())
+        label->GetComponent<engine::Text>()->SetText(engine::Localization::Translate(entry.termKey));
+    engine::GameObject* icon = Child(built.object, "Icon");
+    const engine::TextureImage* picture = entry.icon.empty() ? nullptr : ResourcePicture(entry.icon);
+    if (icon && icon->GetComponent<engine::Image>()) icon->GetComponent<engine::Image>()->sprite = picture;
+    if (icon) icon->SetActive(picture != nullptr);
+    built.redPoint = Child(built.object, "RedPoint");
+    if (auto* count = Child(built.redPoint, "Text")) built.redCount = count->GetComponent<engine::Text>();
+    if (auto* button = built.object->GetComponent<Brisk::TzButton>())
+        button->onClick.Connect([name = entry.name] { OpenEntry(name); });
+    return built;
+}
+
+engine::Vec2 FeaturePanelView::ScreenSize() const {
+    const auto* panel = gameObject().GetComponent<engine::RectTransform>();
+    const engine::RectTransform* screen = panel ? panel->parentRect() : nullptr;
+    return screen ? screen->size() : engine::Vec2(0.f);
+}
+
+void FeaturePanelView::Layout() {
+    mLaidOutFor = ScreenSize();
+    const engine::Vec2 size = mLaidOutFor;
+    const engine::Vec2 step =
+        size.y > size.x ? engine::Vec2(kRowPitch, 0.f) : engine::Vec2(0.f, -kColumnPitch);
+    for (std::size_t i = 0; i < mButtons.size(); ++i) {
+        auto* rect = mButtons[i].object->GetComponent<engine::RectTransform>();
+        if (rect) rect->SetAnchoredPosition(step * static_cast<float>(i));
+    }
+}
+
+void FeaturePanelView::RefreshRedPoints() {
+    const auto& entries = FeaturePanel::Entries();
+    for (std::size_t i = 0; i < mButtons.size() && i < entries.size(); ++i) {
+        const Built& built = mButtons[i];
+        const int count = entries[i].completable ? entries[i].completable() : 0;
+        if (built.redPoint && built.redPoint->activeSelf() != (count > 0))
+            built.redPoint->SetActive(count > 0);
+        if (built.redCount && count > 0) built.redCount->SetText(std::to_string(count));
+    }
+}
+
+}  // namespace Kiln

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace Kiln {
+
+/// The main window's side panel: one small button per switched-on subsystem (FeaturePanel's
+/// entries), each with its label, an optional icon and a red point counting what is ready to
+/// collect. Rebuilt when the entries change, refreshed twice a second; empty without entries.
+/// The panel sits below the top bar's buffs, where neither the board nor a button ever is.
+class FeaturePanelView : public engine::Component {
+public:
+    static constexpr float kRefreshPeriod = 0.5f;
+    /// Canvas units from one button to the next: along a row on a tall screen (the board fills
+    /// the width there), down a column on a wide one (the board fills the height).
+    static constexpr float kRowPitch = 118.f;
+    static constexpr float kColumnPitch = 84.f;
+
+    void Awake() override;
+    void Update() override;
+
+    /// Rebuilds the buttons when the entry list changed, then updates every red point.
+    void Refresh();
+    /// The button built for the entry named `name`, or nullptr.
+    engine::GameObject* Button(const std::string& name) const;
+    std::size_t ButtonCount() const { return mButtons.size(); }
+
+private:
+    struct Built {
+        std::string name;
+        engine::GameObject* object = nullptr;
+        engine::GameObject* redPoint = nullptr;
+        engine::Text* redCount = nullptr;
+    };
+
+    bool EntriesChanged() const;
+    void Rebuild();
+    Built Build(std::size_t index);
+    void RefreshRedPoints();
+    void Layout();
+    /// The size of the window the panel lies in (canvas units).
+    engine::Vec2 ScreenSize() const;
+
+    std::vector<Built> mButtons;
+    float mSinceRefresh = 0.f;
+    engine::Vec2 mLaidOutFor{0.f};
+};
+
+}  // namespace Kiln
