@@ -51,11 +51,6 @@ namespace Brisk {
 
 namespace {
 
-// Managers of features that are not in the game yet: the launch skips them with one line.
-void SkipManager(const char* name) {
-    engine::Log::Info(std::string(name) + " is not part of this build; skipped");
-}
-
 // The start-up log lists the optional managers that run.
 template <class T>
 void CreateManager(const char* name) {
