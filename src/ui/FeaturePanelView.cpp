@@ -102,11 +102,13 @@ engine::Vec2 FeaturePanelView::ScreenSize() const {
 void FeaturePanelView::Layout() {
     mLaidOutFor = ScreenSize();
     const engine::Vec2 size = mLaidOutFor;
-    const engine::Vec2 step =
-        size.y > size.x ? engine::Vec2(kRowPitch, 0.f) : engine::Vec2(0.f, -kColumnPitch);
+    // One row on a tall screen; rows of kWideRowLength on a wide one, left of the board and above
+    // the ball chip and the balls-info button.
+    const std::size_t perRow = size.y > size.x ? mButtons.size() : kWideRowLength;
     for (std::size_t i = 0; i < mButtons.size(); ++i) {
         auto* rect = mButtons[i].object->GetComponent<engine::RectTransform>();
-        if (rect) rect->SetAnchoredPosition(step * static_cast<float>(i));
+        const auto column = static_cast<float>(i % perRow), row = static_cast<float>(i / perRow);
+        if (rect) rect->SetAnchoredPosition({column * kRowPitch, -row * kColumnPitch});
     }
 }
 

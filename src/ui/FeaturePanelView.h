@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include <string>
 #include <vector>
 
@@ -20,10 +22,11 @@ namespace Kiln {
 class FeaturePanelView : public engine::Component {
 public:
     static constexpr float kRefreshPeriod = 0.5f;
-    /// Canvas units from one button to the next: along a row on a tall screen (the board fills
-    /// the width there), down a column on a wide one (the board fills the height).
+    /// Canvas units from one button to the next along a row, and from one row to the next. A tall
+    /// screen holds every button in one row; a wide one rows of kWideRowLength left of the board.
     static constexpr float kRowPitch = 118.f;
     static constexpr float kColumnPitch = 84.f;
+    static constexpr std::size_t kWideRowLength = 3;
 
     void Awake() override;
     void Update() override;

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "ui/FeaturePanel.h"
 #include "ui/FeaturePanelView.h"
+#include "ui/MainRightView.h"
 #include "ui/MainTopView.h"
 #include "ui/MainWindow.h"
 #include "ui/Terms.h"
@@ -69,11 +70,8 @@ TEST_P(FeaturePanelViewTest, BuildsOneLabelledButtonPerEntryInOrder) {
     for (int i = 1; i < 3; ++i) {
         const engine::UiRect prev = RectOf(names[i - 1])->screenRect();
         const engine::UiRect next = RectOf(names[i])->screenRect();
-        // A row on a tall screen (the board spans its width), a column on a wide one.
-        if (GetParam().height > GetParam().width)
-            EXPECT_GE(next.min.x, prev.max.x) << names[i] << " stands right of the one before";
-        else
-            EXPECT_LE(next.max.y, prev.min.y) << names[i] << " stands below the one before";
+        EXPECT_GE(next.min.x, prev.max.x) << names[i] << " stands right of the one before";
+        EXPECT_EQ(next.min.y, prev.min.y) << names[i] << " in the same row";
     }
     EXPECT_EQ(Child("btnOne", "Label")->GetComponent<engine::Text>()->text(), Terms::Settings());
     EXPECT_TRUE(Child("btnOne", "Icon")->activeSelf());
@@ -103,7 +101,13 @@ TEST_P(FeaturePanelViewTest, TappingAButtonOpensItsEntry) {
 // Nothing else the main window draws lies under a panel button: not the top bar, the buffs, the
 // shortcuts on the right or the bottom row.
 TEST_P(FeaturePanelViewTest, ButtonsCoverNothingElseOfTheMainWindow) {
-    for (const char* name : {"btnOne", "btnTwo", "btnThree"}) {
+    // Every subsystem switched on, and the ball chip shown as after the first laps.
+    for (const char* name : {"btnFour", "btnFive", "btnSix"})
+        FeaturePanel::Add({name, "Income", "", [] {}, {}});
+    window->mMainRightView->btnDeputy->gameObject().SetActive(true);
+    view->Refresh();
+    Frames(2);
+    for (const char* name : {"btnOne", "btnTwo", "btnThree", "btnFour", "btnFive", "btnSix"}) {
         const engine::UiRect button = RectOf(name)->screenRect();
         EXPECT_GE(button.min.x, 0.f);
         EXPECT_GE(button.min.y, 0.f);
