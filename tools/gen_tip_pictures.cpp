@@ -95,7 +95,7 @@ Shape Star(double cx, double cy, double outer, double inner) {
         return std::hypot(x - cx, y - cy) - (inner + (outer - inner) * t * t);
     };
 }
-/// The part of `shape` inside the angular slices [k/n, (k+0.5)/n) of a turn around (cx, cy).
+/// What of `shape` lies inside the angular slices [k/n, (k+0.5)/n) of a turn around (cx, cy).
 Shape Slices(Shape shape, double cx, double cy, int n) {
     return [=](double x, double y) {
         const double turn = std::atan2(y - cy, x - cx) / (2.0 * 3.14159265358979) + 1.0;

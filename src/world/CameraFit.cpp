@@ -17,7 +17,7 @@ engine::UiRect Shrink(const engine::UiRect& r, float by) {
     return {r.min + engine::Vec2(by), r.max - engine::Vec2(by)};
 }
 
-// The part of `room` symmetric about the screen's middle, so a centred board may use all of it.
+// What of `room` lies symmetric about the screen's middle, so a centred board may use all of it.
 engine::UiRect Centred(engine::UiRect room) {
     const float mid = static_cast<float>(engine::Screen::width()) * 0.5f;
     const float half = std::min(mid - room.min.x, room.max.x - mid);

@@ -20,7 +20,7 @@ namespace Kiln::test {
 namespace {
 
 TEST(PlatformShots, PrivacyDialogAgreementSettingsAndLog) {
-    const std::optional<ShotRequest> shots = RequestedShots();
+    const std::optional<ShotPlace> shots = ShotPlaceFromEnv();
     if (!shots) GTEST_SKIP() << "set KILN_WINDOW_SHOTS to a folder to take the pictures";
     const auto& [folder, width, height] = *shots;
     std::filesystem::remove(folder / "platform_save.db");

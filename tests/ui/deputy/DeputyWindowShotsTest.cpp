@@ -17,6 +17,7 @@
 #include "engine/window/Desktop.h"
 #include "fixtures/GameHarness.h"
 #include "fixtures/ShotSuffix.h"
+#include "fixtures/ShotWindow.h"
 #include "ui/DeputyWindow.h"
 #include "ui/MainRightView.h"
 #include "ui/MainWindow.h"
@@ -37,21 +38,12 @@ TEST(DeputyWindowShots, ARoundFromEntryToPayment) {
     if (!place) GTEST_SKIP() << "set KILN_WINDOW_SHOTS to a folder to take the pictures";
     const auto& [folder, width, height] = *place;
     const std::filesystem::path save = folder / "deputy_save.db";
-    std::filesystem::remove(save);
-
-    ResetGameGlobals();
-    engine::Resources::SetRoot(KILN_ASSETS_DIR);
-    engine::Resources::SetProjectPrefix("Kiln");
-    engine::Localization::Reset();
-    engine::SettingsStore::Instance().Open(save);
-    Brisk::PlatformManager::Instance().Answer(true);
+    OpenFreshShotSave(save);
     auto desktop = engine::CreateDesktop({.window = {.width = width, .height = height, .vsync = false}});
     if (desktop->IsHeadless()) GTEST_SKIP() << "no display";
     {
         engine::Engine engine;
-        desktop->Attach(engine);
-        engine::UiSystem::Install(engine);
-        desktop->renderer().SetUiDrawList(&engine::UiSystem::Instance().DrawList());
+        AttachForShots(engine, *desktop);
         auto* launch = engine::GameObject::Create("GameLaunch")->AddComponent<GameLaunch>();
         for (double t = 0; t < 5 && !launch->mIsIninted(); t += GameHarness::kDt)
             engine.RunFrame(GameHarness::kDt);

@@ -10,6 +10,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/window/Desktop.h"
 #include "fixtures/ShotSuffix.h"
+#include "fixtures/ShotWindow.h"
 #include "framework/messages/EventManager.h"
 #include "meta/AchievementMgr.h"
 #include "ui/AchievementWindow.h"
@@ -29,22 +30,13 @@ TEST(MetaWindowShots, MissionAndAchievementWindows) {
     if (!place) GTEST_SKIP() << "set KILN_WINDOW_SHOTS to a folder to take the pictures";
     const auto& [folder, width, height] = *place;
     const std::filesystem::path save = folder / "features.db";
-    std::filesystem::remove(save);
-
-    ResetGameGlobals();
-    engine::Resources::SetRoot(KILN_ASSETS_DIR);
-    engine::Resources::SetProjectPrefix("Kiln");
-    engine::Localization::Reset();
-    engine::SettingsStore::Instance().Open(save);
+    OpenFreshShotSave(save);
     Features::Store(*ParseFeatureList("mission,achievement"));
-    Brisk::PlatformManager::Instance().Answer(true);
     auto desktop = engine::CreateDesktop({.window = {.width = width, .height = height, .vsync = false}});
     if (desktop->IsHeadless()) GTEST_SKIP() << "no display";
     {
         engine::Engine engine;
-        desktop->Attach(engine);
-        engine::UiSystem::Install(engine);
-        desktop->renderer().SetUiDrawList(&engine::UiSystem::Instance().DrawList());
+        AttachForShots(engine, *desktop);
         auto* launch = engine::GameObject::Create("GameLaunch")->AddComponent<GameLaunch>();
         const std::string suffix = test::ShotSuffix(width, height);
         for (double t = 0; t < 5 && !launch->mIsIninted(); t += GameHarness::kDt)

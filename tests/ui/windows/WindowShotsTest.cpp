@@ -13,6 +13,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/window/Desktop.h"
 #include "fixtures/ShotSuffix.h"
+#include "fixtures/ShotWindow.h"
 #include "framework/messages/EventManager.h"
 #include "meta/FlyMgr.h"
 #include "ui/BallsInfoWindow.h"
@@ -34,21 +35,12 @@ TEST(WindowShots, EverySmallWindow) {
     if (!place) GTEST_SKIP() << "set KILN_WINDOW_SHOTS to a folder to take the pictures";
     const auto& [folder, width, height] = *place;
     const std::filesystem::path save = folder / "save.db";
-    std::filesystem::remove(save);
-
-    ResetGameGlobals();
-    engine::Resources::SetRoot(KILN_ASSETS_DIR);
-    engine::Resources::SetProjectPrefix("Kiln");
-    engine::Localization::Reset();
-    engine::SettingsStore::Instance().Open(save);
-    Brisk::PlatformManager::Instance().Answer(true);
+    OpenFreshShotSave(save);
     auto desktop = engine::CreateDesktop({.window = {.width = width, .height = height, .vsync = false}});
     if (desktop->IsHeadless()) GTEST_SKIP() << "no display";
     {
         engine::Engine engine;
-        desktop->Attach(engine);
-        engine::UiSystem::Install(engine);
-        desktop->renderer().SetUiDrawList(&engine::UiSystem::Instance().DrawList());
+        AttachForShots(engine, *desktop);
         auto* launch = engine::GameObject::Create("GameLaunch")->AddComponent<GameLaunch>();
         const std::string suffix = test::ShotSuffix(width, height);
         auto shoot = [&](const std::string& name) {
