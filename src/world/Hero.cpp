@@ -102,6 +102,8 @@ void Hero::SetupMain(bool isFromMerge) {
 void Hero::LogicUpdate() {
     if (!mHeroInfo || !mFacLayout) return;
     SpaceCrowd();
+    if (mHeroState == HeroState::Stair_Physics && mFacLayout->IsBelowCatchFloor(transform().position().y))
+        CatchFloor();
     const float dt = engine::Time::DeltaTime();
     const float s = mHeroInfo->SpeedMulti();
     bool next = true;

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/path/Spline.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "world/Factory.h"
 #include "world/Hero.h"
@@ -24,12 +25,21 @@ constexpr float kBoardBornGap = 0.1f;
 engine::Transform* TransformOf(engine::GameObject* object) {
     return object ? &object->transform() : nullptr;
 }
+
+engine::Collider* FindCatchFloor(const engine::Transform& layout) {
+    for (int i = 0; i < layout.childCount(); ++i) {
+        engine::GameObject& child = layout.GetChild(i)->gameObject();
+        if (child.CompareTag("TriggerFloor")) return child.GetComponent<engine::Collider>();
+    }
+    return nullptr;
+}
 }  // namespace
 
 void Layout::LoadFields(const engine::FieldReader& fields) {
     mModel = TransformOf(fields.Object("mModel"));
     mHitVFX = fields.Object("mHitVFX");
     mTrampoline = TransformOf(fields.Object("mTrampoline"));
+    mCatchFloor = FindCatchFloor(transform());
     mUpgradeVfx = fields.Object("mUpgradeVfx");
     mBoardUpgradeVfxName = fields.String("mBoardUpgradeVfxName", "FX_PinActivate");
     mBoardBornVfxName = fields.String("mBoardBornVfxName", "FX_PinBorn");
@@ -182,6 +192,10 @@ engine::Routine Layout::PressTrampoline() {
         }
     }
     mIsShaking = false;
+}
+
+bool Layout::IsBelowCatchFloor(float y) const {
+    return mCatchFloor && y < mCatchFloor->bounds().min().y;
 }
 
 void Layout::ClearData() {

@@ -9,6 +9,7 @@
 namespace engine {
 class GameObject;
 class Spline;
+class Collider;
 class Transform;
 }  // namespace engine
 
@@ -32,6 +33,9 @@ public:
     void SetQueuePos(Hero& hero, int index) const;
     void PlayHitVFX();
     void ClearData();
+    /// True once `y` is under the catch floor: a ball knocked off the board past the floor's edges
+    /// would otherwise fall for ever and never run another lap.
+    bool IsBelowCatchFloor(float y) const;
 
     void LoadFields(const engine::FieldReader& fields) override;
 
@@ -74,6 +78,7 @@ private:
     int FactoryID() const;
 
     bool mBuilding = false;
+    engine::Collider* mCatchFloor = nullptr;  // the child tagged "TriggerFloor", if any
 };
 
 }  // namespace Kiln

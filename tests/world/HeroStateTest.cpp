@@ -5,6 +5,7 @@
 #include "economy/HeroInfo.h"
 #include "engine/path/SplineFollower.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "framework/messages/EventManager.h"
 #include "world/JumpBoard.h"
 
@@ -170,6 +171,32 @@ TEST_F(HeroStateTest, CatchFloorSendsTheBallBackToThePipe) {
     hero->OnTriggerEnter(Tagged("TriggerFloor", false));
     EXPECT_EQ(hero->mHeroState, HeroState::Pipe);
     EXPECT_LT(glm::length(hero->transform().position() - L().mBornPos->position()), 1e-4f);
+}
+
+// Knocked off the board in the drop, out past the catch floor's edges: the ball falls by the floor
+// without touching it, and must still come back to the pipe rather than fall for ever.
+TEST_F(HeroStateTest, BallFallingPastTheCatchFloorsEdgesComesBack) {
+    struct Case {
+        const char* name;
+        int facID, level;
+        engine::Vec3 offBoard;
+    };
+    for (const Case& c :
+         {Case{"in front", 1, 8, {0.f, -5.f, 25.f}}, Case{"far side", 1, 8, {45.f, -5.f, 0.f}},
+          Case{"type F", 6, 3, {0.f, -5.f, -25.f}}}) {
+        SCOPED_TRACE(c.name);
+        Board(c.facID, c.level);
+        hero->mHeroState = HeroState::Stair_Physics;
+        hero->mSplineController->SetSpline(nullptr);
+        hero->mRigidbody->useGravity = true;
+        hero->mCollider->isTrigger = false;
+        hero->transform().SetPosition(c.offBoard);
+        Frames(30);
+        EXPECT_EQ(hero->mHeroState, HeroState::Stair_Physics) << "still falling beside the board";
+        Frames(150);
+        EXPECT_NE(hero->mHeroState, HeroState::Stair_Physics);
+        EXPECT_GT(hero->transform().position().y, -20.f);
+    }
 }
 
 TEST_F(HeroStateTest, TypeFPaysOneHitWhenItReachesTheRisePoint) {
