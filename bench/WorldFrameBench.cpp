@@ -91,18 +91,38 @@ void RunWorldFrames(benchmark::State& state, bool missionsAndAchievements) {
 void BM_WorldFrame(benchmark::State& state) {
     RunWorldFrames(state, false);
 }
-BENCHMARK(BM_WorldFrame)->Args({20, 20})->Args({100, 20})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_WorldFrame)->Args({1000, 20})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WorldFrame)->Args({10000, 20})->Iterations(60)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WorldFrame)->Args({30000, 20})->Iterations(20)->Unit(benchmark::kMillisecond);
+// Every size times the same 300 frames (5 s of play) after the same warm-up: the board is still
+// settling after the spread, so a timed span that followed the speed would time another part of it.
+constexpr int kTimedFrames = 300;
+BENCHMARK(BM_WorldFrame)
+    ->Args({20, 20})
+    ->Args({100, 20})
+    ->Iterations(kTimedFrames)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldFrame)
+    ->Args({1000, 20})
+    ->Args({10000, 20})
+    ->Iterations(kTimedFrames)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorldFrame)->Args({30000, 20})->Iterations(60)->Unit(benchmark::kMillisecond);
+// After three minutes the spread has drained: the stairs hold what the pipe lets through and the
+// rest of a big crowd waits in the pipe, as on a board that has been playing a while.
+BENCHMARK(BM_WorldFrame)
+    ->Args({1000, 180})
+    ->Args({10000, 180})
+    ->Iterations(kTimedFrames)
+    ->Unit(benchmark::kMillisecond);
 
 // The same frames with missions and achievements on: every hit also counts for the factory's
 // achievements and every coin change for the earn and spend missions.
 void BM_WorldFrameMissions(benchmark::State& state) {
     RunWorldFrames(state, true);
 }
-BENCHMARK(BM_WorldFrameMissions)->Args({1000, 20})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WorldFrameMissions)->Args({10000, 20})->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorldFrameMissions)
+    ->Args({1000, 20})
+    ->Args({10000, 20})
+    ->Iterations(kTimedFrames)
+    ->Unit(benchmark::kMillisecond);
 
 // The headless player on a fresh save for an hour of game time, as `kiln --headless --autoplay
 // --seconds 3600` runs it at 1/60 s frames, with the UI laid out but not drawn, as there.
