@@ -29,10 +29,12 @@ void Factory::CreateQueueHeros() {
     const float offset = mFacInfo->mSplineOffset();
     for (std::size_t i = 0; i < heroes.size(); ++i) {
         HeroInfo* hero = heroes[i];
-        hero->mIsLoad = true;
         const int index = static_cast<int>(i);
         hero->mQueueNum = index < kQueueSlots ? kQueueSlots - 1 - index : -1;
         hero->mSplinePos = index < kQueueSlots ? 0.f : offset * static_cast<float>(index - kQueueSlots);
+        // Past the path's end there is no start position: such balls (more than the table allows)
+        // would all drop from one spot at once, so they queue at the born point like later ones.
+        hero->mIsLoad = hero->mSplinePos <= 1.f;
         GenHero(hero, false);
     }
 }

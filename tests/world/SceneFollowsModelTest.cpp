@@ -195,6 +195,38 @@ TEST_F(WorldTest, FactorySwitchShowsTheOtherFactoryAndShowingAgainKeepsOneViewPe
     EXPECT_EQ(live, 1u) << "old views were cleared, not left paying";
 }
 
+// Start positions step along the path by the layout's offset; a crowd larger than the path holds
+// (the unlimited-heroes switch) must not put the rest at its end, where they would all drop from
+// one spot in the first step.
+TEST_F(WorldTest, BallsBeyondThePathsEndStartInTheQueue) {
+    Info()->DebugInfiniteHeroNum = true;
+    Info()->mKeyLayoutLevel.SetVal(8);
+    Info()->ResetLayout(false);
+    while (Info()->mHeroNum() < 60)
+        Info()->SummonHero(1);
+    const float offset = Info()->mSplineOffset();
+    ASSERT_GT(60.f * offset, 1.5f) << "the test needs more balls than the path holds";
+    Mgr()->mCurFacView->ClearData();
+    Mgr()->mCurFacView = Mgr()->CreateView(Info());
+    int onPath = 0, queued = 0;
+    for (const auto& [id, hero] : View()->mHeros) {
+        if (hero->mHeroState == HeroState::Stair_Spline) {
+            ++onPath;
+            EXPECT_LE(hero->mSplinePos(), 1.f);
+        } else if (hero->mHeroState == HeroState::Pipe) {
+            ++queued;
+        }
+    }
+    const int pathHolds = static_cast<int>(1.f / offset) + 1;
+    EXPECT_EQ(onPath, pathHolds);
+    EXPECT_EQ(queued, 60 - pathHolds);
+    Frames(3);
+    int dropping = 0;
+    for (const auto& [id, hero] : View()->mHeros)
+        dropping += hero->mHeroState == HeroState::Stair_Physics;
+    EXPECT_LE(dropping, 1) << "only the ball at the path's end drops at once";
+}
+
 TEST_F(WorldTest, AMissingTemplateIsSkippedNotFatal) {
     Info()->mHeros.front()->mRefHero->PrefabName = "Ball_Nowhere";
     engine::LogCapture log;
