@@ -4,6 +4,7 @@
 
 #include "engine/physics/BulletHeap.h"
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/BulletPools.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/CrowdSet.h"
 #include "engine/physics/Rigidbody.h"
@@ -104,7 +105,7 @@ struct BulletWorld {
         world.setGravity(btVector3(0.f, 0.f, 0.f));  // gravity is per body
     }
     QuietPairFilter quietFilter;
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{BulletPoolSizes()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
