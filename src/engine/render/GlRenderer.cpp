@@ -31,6 +31,7 @@ bool GlRenderer::Init() {
         return false;
     }
     if (!BuildPrograms()) return false;
+    glReleaseShaderCompiler();
     CreateBuffers();
     glFrontFace(GL_CW);  // meshes wind counter-clockwise right-handed; our world is left-handed
     glCullFace(GL_BACK);
