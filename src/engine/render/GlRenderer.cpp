@@ -31,6 +31,7 @@ bool GlRenderer::Init() {
         return false;
     }
     if (!BuildPrograms()) return false;
+    // Every program is built; a software driver frees its compiler's tables (megabytes) on this hint.
     glReleaseShaderCompiler();
     CreateBuffers();
     glFrontFace(GL_CW);  // meshes wind counter-clockwise right-handed; our world is left-handed
