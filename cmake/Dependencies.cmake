@@ -6,6 +6,7 @@ find_package(jsoncpp CONFIG REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(Threads REQUIRED)
 find_package(CURL REQUIRED)
+find_package(ZLIB REQUIRED)
 
 if(KILN_BUILD_TESTS)
   find_package(GTest CONFIG REQUIRED)

@@ -16,7 +16,8 @@ struct LiveTables {
     const ParsedTable* layout = nullptr;
 };
 
-/// A template by folder and name ("Layout", "Layout_A_1"); null when missing or malformed.
+/// A template by folder and name ("Layout", "Layout_A_1"); null when missing or malformed. The check
+/// reads each template before it asks for the next, so the pointer need only live that long.
 using TemplateLookup =
     std::function<const engine::Template*(const std::string& folder, const std::string& name)>;
 

@@ -142,8 +142,12 @@ std::string GameLaunch::CheckContent() {
     const LiveTables live{BaseRefDataMgr::Table(ProjectResPath("Refdata/Factory")),
                           BaseRefDataMgr::Table(ProjectResPath("Refdata/Hero")),
                           BaseRefDataMgr::Table(ProjectResPath("Refdata/Layout"))};
-    std::string problem = CheckLiveContent(live, [this](const std::string& folder, const std::string& name) {
-        return engine::Resources::LoadTemplate(ProjectResPath(folder + "/" + name));
+    // Every board and ball of every factory is checked, but a run plays a few of them: the check
+    // holds one template at a time and the cache fills only as the game instantiates.
+    std::unique_ptr<engine::Template> checked;
+    std::string problem = CheckLiveContent(live, [&](const std::string& folder, const std::string& name) {
+        checked = engine::Resources::ReadTemplate(ProjectResPath(folder + "/" + name));
+        return checked.get();
     });
     if (problem.empty()) problem = CheckSwitchedOnContent(*this);
     if (problem.empty()) problem = CheckFeatureContent();

@@ -129,7 +129,7 @@ std::string TemplateKey(std::string_view path) {
     return key;
 }
 
-std::unique_ptr<Template> ReadTemplate(std::string_view path, const std::string& key) {
+std::unique_ptr<Template> ReadTemplateFile(std::string_view path, const std::string& key) {
     const auto file = Find(key, kTemplateExtensions);
     std::optional<std::string> text = file ? ReadFile(*file) : std::nullopt;
     if (!text) {
@@ -182,8 +182,12 @@ const Template* Resources::LoadTemplate(std::string_view path) {
     Index& index = State();
     const std::string key = TemplateKey(path);
     auto it = index.templates.find(key);
-    if (it == index.templates.end()) it = index.templates.emplace(key, ReadTemplate(path, key)).first;
+    if (it == index.templates.end()) it = index.templates.emplace(key, ReadTemplateFile(path, key)).first;
     return it->second.get();
+}
+
+std::unique_ptr<Template> Resources::ReadTemplate(std::string_view path) {
+    return ReadTemplateFile(path, TemplateKey(path));
 }
 
 }  // namespace engine

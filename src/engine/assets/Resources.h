@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,10 @@ public:
     /// The template templates/<path>.json ("Num/Digit"; a leading "templates/" is accepted too),
     /// parsed on first use and cached. nullptr when missing or malformed, logged on the first ask.
     static const Template* LoadTemplate(std::string_view path);
+    /// The same template parsed afresh and left out of the cache: for a pass that reads every
+    /// template once (the content check), so the cache keeps only what the game plays.
+    /// nullptr, logged, when missing or malformed.
+    static std::unique_ptr<Template> ReadTemplate(std::string_view path);
 };
 
 }  // namespace engine

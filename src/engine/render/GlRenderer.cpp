@@ -1,6 +1,6 @@
 #include "engine/render/GlRenderer.h"
 
-#include <cstring>
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -31,6 +31,8 @@ bool GlRenderer::Init() {
         return false;
     }
     if (!BuildPrograms()) return false;
+    // Every program is built; a software driver frees its compiler's tables (megabytes) on this hint.
+    glReleaseShaderCompiler();
     CreateBuffers();
     glFrontFace(GL_CW);  // meshes wind counter-clockwise right-handed; our world is left-handed
     glCullFace(GL_BACK);
@@ -131,23 +133,22 @@ void GlRenderer::CountDraw(GLsizei indices, GLsizei instances) {
     mStats.triangles += indices / 3 * instances;
 }
 
-bool GlRenderer::Capture(CapturedImage& out) {
-    if (mWidth <= 0 || mHeight <= 0) return false;
-    out.width = mWidth;
-    out.height = mHeight;
+bool GlRenderer::CaptureRows(int top, int count, std::span<std::uint8_t> out) {
     const std::size_t row = static_cast<std::size_t>(mWidth) * 4;
-    std::vector<std::uint8_t> bottomUp(row * static_cast<std::size_t>(mHeight));
+    if (mWidth <= 0 || top < 0 || count <= 0 || top + count > mHeight ||
+        out.size() < row * static_cast<std::size_t>(count))
+        return false;
     while (glGetError() != GL_NO_ERROR) {
     }
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, mWidth, mHeight, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-    out.rgba.resize(bottomUp.size());
-    for (int y = 0; y < mHeight; ++y)
-        std::memcpy(out.rgba.data() + static_cast<std::size_t>(y) * row,
-                    bottomUp.data() + static_cast<std::size_t>(mHeight - 1 - y) * row, row);
+    // GL counts rows from the bottom: read the strip, then turn it upright in place.
+    glReadPixels(0, mHeight - top - count, mWidth, count, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+    std::uint8_t* pixels = out.data();
+    for (std::size_t up = 0, down = static_cast<std::size_t>(count) - 1; up < down; ++up, --down)
+        std::swap_ranges(pixels + up * row, pixels + (up + 1) * row, pixels + down * row);
     // Blending leaves partial alpha in the surface; a screenshot is opaque.
-    for (std::size_t i = 3; i < out.rgba.size(); i += 4)
-        out.rgba[i] = 255;
+    for (std::size_t i = 3; i < row * static_cast<std::size_t>(count); i += 4)
+        pixels[i] = 255;
     return glGetError() == GL_NO_ERROR;
 }
 

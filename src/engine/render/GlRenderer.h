@@ -24,7 +24,8 @@ public:
 
     bool IsHeadless() const override { return false; }
     void Render(const Scene& scene, int width, int height) override;
-    bool Capture(CapturedImage& out) override;
+    glm::ivec2 DrawnSize() const override { return {mWidth, mHeight}; }
+    bool CaptureRows(int top, int count, std::span<std::uint8_t> out) override;
     /// The frame drawn last, as built on the CPU.
     const RenderFrame& lastFrame() const { return mQueue.frame(); }
 

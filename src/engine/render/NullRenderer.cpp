@@ -3,7 +3,7 @@
 
 namespace engine {
 
-bool NullRenderer::Capture(CapturedImage&) {
+bool NullRenderer::CaptureRows(int, int, std::span<std::uint8_t>) {
     if (!mWarned) Log::Warning("Screenshot: nothing is drawn in a headless run");
     mWarned = true;
     return false;

@@ -11,7 +11,8 @@ class NullRenderer : public Renderer {
 public:
     bool IsHeadless() const override { return true; }
     void Render(const Scene&, int, int) override { ++mFrames; }
-    bool Capture(CapturedImage&) override;
+    glm::ivec2 DrawnSize() const override { return {0, 0}; }
+    bool CaptureRows(int, int, std::span<std::uint8_t>) override;
     std::int64_t FramesRendered() const { return mFrames; }
 
 private:

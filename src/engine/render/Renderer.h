@@ -1,6 +1,9 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/render/RenderFrame.h"
@@ -34,8 +37,15 @@ public:
     virtual bool IsHeadless() const = 0;
     /// Draws one frame of `scene` into a surface of `width` x `height` pixels.
     virtual void Render(const Scene& scene, int width, int height) = 0;
-    /// Reads back what was drawn last (before the buffers are swapped). False when there is nothing.
-    virtual bool Capture(CapturedImage& out) = 0;
+    /// Width and height in pixels of what was drawn last; 0 x 0 when nothing is drawn.
+    virtual glm::ivec2 DrawnSize() const = 0;
+    /// Rows `top` to `top + count - 1` (row 0 is the top) of what was drawn last, before the buffers
+    /// are swapped, as opaque RGBA into `out` (`count` rows of DrawnSize().x * 4 bytes). A
+    /// screenshot reads in strips so it never holds a second copy of the surface. False when
+    /// there is nothing drawn or the rows are outside the picture.
+    virtual bool CaptureRows(int top, int count, std::span<std::uint8_t> out) = 0;
+    /// The whole picture at once. False when there is nothing.
+    bool Capture(CapturedImage& out);
 
     /// The UI of the frame, drawn over the world; the list is not owned and may be null.
     void SetUiDrawList(const UiDrawList* list) { mUi = list; }

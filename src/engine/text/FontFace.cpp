@@ -2,25 +2,19 @@
 
 #include <stb_truetype.h>
 
-#include <fstream>
-
 namespace engine {
 
 FontFace::FontFace() : mInfo(std::make_unique<stbtt_fontinfo>()) {}
 FontFace::~FontFace() = default;
 
 bool FontFace::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) return false;
-    const std::streamsize size = in.tellg();
-    if (size <= 0) return false;
-    mData.resize(static_cast<std::size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(mData.data()), size)) return false;
+    // Mapped, not read: the Chinese fallback is megabytes, of which a run touches a few glyphs.
+    if (!mData.Open(file)) return false;
+    const unsigned char* data = mData.Bytes().data();
     // A collection (.ttc) holds several faces; the first is the regular one.
-    const int offset = stbtt_GetFontOffsetForIndex(mData.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(mInfo.get(), mData.data(), offset)) {
-        mData.clear();
+    const int offset = stbtt_GetFontOffsetForIndex(data, 0);
+    if (offset < 0 || !stbtt_InitFont(mInfo.get(), data, offset)) {
+        mData = {};
         return false;
     }
     mFile = file;

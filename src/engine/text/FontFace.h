@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/io/MappedFile.h"
+
 struct stbtt_fontinfo;
 
 namespace engine {
@@ -18,7 +20,7 @@ struct GlyphBitmap {
     std::vector<std::uint8_t> coverage;
 };
 
-/// One font file (a .ttf, or the first face of a .ttc collection) read into memory.
+/// One font file (a .ttf, or the first face of a .ttc collection), mapped for reading.
 /// Metrics are in font units; multiply by ScaleForSize to get pixels.
 class FontFace {
 public:
@@ -46,7 +48,7 @@ public:
 
 private:
     std::filesystem::path mFile;
-    std::vector<unsigned char> mData;
+    MappedFile mData;  // stb_truetype reads the font in place for the face's whole life
     std::unique_ptr<stbtt_fontinfo> mInfo;
     int mAscent = 0, mDescent = 0, mLineGap = 0;
     bool mHasKerning = false;

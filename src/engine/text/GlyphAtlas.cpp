@@ -11,13 +11,6 @@ constexpr int kPadding = 1;
 // Shelf heights are rounded up to this many pixels.
 constexpr int kShelfStep = 8;
 
-void FillTransparentWhite(std::vector<std::uint8_t>& rgba) {
-    for (std::size_t i = 0; i < rgba.size(); i += 4) {
-        rgba[i] = rgba[i + 1] = rgba[i + 2] = 255;
-        rgba[i + 3] = 0;
-    }
-}
-
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(int startSize, int maxSize)
@@ -64,14 +57,14 @@ bool GlyphAtlas::Grow() {
     const int oldSize = mImage.width;
     const int newSize = oldSize == 0 ? mStartSize : oldSize * 2;
     if (newSize > mMaxSize) return false;
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(newSize) * newSize * 4);
-    FillTransparentWhite(pixels);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(newSize) * newSize, 0);
     // Shelves keep their pixel places; only the room to their right and below grows.
     for (int row = 0; row < oldSize; ++row)
-        std::copy_n(mImage.rgba.begin() + static_cast<std::ptrdiff_t>(row) * oldSize * 4, oldSize * 4,
-                    pixels.begin() + static_cast<std::ptrdiff_t>(row) * newSize * 4);
+        std::copy_n(mImage.rgba.begin() + static_cast<std::ptrdiff_t>(row) * oldSize, oldSize,
+                    pixels.begin() + static_cast<std::ptrdiff_t>(row) * newSize);
     mImage.rgba = std::move(pixels);
     mImage.width = mImage.height = newSize;
+    mImage.channels = 1;
     ++mImage.version;
     return true;
 }
@@ -79,17 +72,15 @@ bool GlyphAtlas::Grow() {
 void GlyphAtlas::Blit(const Rect& rect, const std::uint8_t* coverage) {
     for (int row = 0; row < rect.height; ++row) {
         std::uint8_t* out =
-            mImage.rgba.data() + (static_cast<std::size_t>(rect.y + row) * mImage.width + rect.x) * 4;
-        const std::uint8_t* in = coverage + static_cast<std::size_t>(row) * rect.width;
-        for (int col = 0; col < rect.width; ++col)
-            out[col * 4 + 3] = in[col];
+            mImage.rgba.data() + static_cast<std::size_t>(rect.y + row) * mImage.width + rect.x;
+        std::copy_n(coverage + static_cast<std::size_t>(row) * rect.width, rect.width, out);
     }
 }
 
 void GlyphAtlas::Clear() {
     mShelves.clear();
     mNextShelfY = 0;
-    FillTransparentWhite(mImage.rgba);
+    std::fill(mImage.rgba.begin(), mImage.rgba.end(), std::uint8_t{0});
     ++mImage.version;
 }
 

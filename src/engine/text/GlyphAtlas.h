@@ -8,9 +8,9 @@
 
 namespace engine {
 
-/// A square RGBA picture that glyph coverages are packed into on shelves (rows of glyphs of
-/// similar height). Pixels are white; the coverage goes to alpha, so the renderer tints by the
-/// text colour and filtering never darkens edges. Any change bumps the image's version.
+/// A square coverage picture (one byte a pixel) that glyphs are packed into on shelves (rows of
+/// glyphs of similar height). The renderer reads it as white with the coverage for alpha, so it
+/// tints by the text colour and filtering never darkens edges. Any change bumps the image's version.
 class GlyphAtlas {
 public:
     struct Rect {

@@ -60,6 +60,28 @@ TEST_F(ResourcesTest, TemplatePathsInEveryFormShareOneCachedTemplate) {
     EXPECT_NE(Resources::LoadTemplate("Particle/Digit"), digit);
 }
 
+// The content check reads every template once; those reads must not stay in the cache.
+TEST_F(ResourcesTest, ReadTemplateParsesAfreshAndLeavesTheCacheAlone) {
+    const std::unique_ptr<engine::Template> read = Resources::ReadTemplate("NUM/DIGIT.json");
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->name, "Digit");
+    EXPECT_EQ(read->path, "templates/num/digit");
+    EXPECT_EQ(read->root.position, engine::Vec3(0.f, 0.f, 5.f));
+    const engine::Template* cached = Resources::LoadTemplate("Num/Digit");
+    ASSERT_NE(cached, nullptr);
+    EXPECT_NE(cached, read.get());
+    EXPECT_EQ(cached->root.components.size(), read->root.components.size());
+    EXPECT_NE(Resources::ReadTemplate("Num/Digit").get(), cached);
+
+    // Had the reads been cached, the lookup after them would not parse (and log) again.
+    LogCapture log;
+    EXPECT_EQ(Resources::ReadTemplate("Test/Broken"), nullptr);
+    EXPECT_EQ(Resources::ReadTemplate("Test/Broken"), nullptr);
+    EXPECT_EQ(Resources::LoadTemplate("Test/Broken"), nullptr);
+    EXPECT_EQ(log.Count(LogType::Error), 3);
+    EXPECT_TRUE(log.Contains(LogType::Error, "malformed template Test/Broken"));
+}
+
 TEST_F(ResourcesTest, ParsesTheWholeTreeWithComments) {
     const engine::Template* rig = Resources::LoadTemplate("Test/Rig");
     ASSERT_NE(rig, nullptr);

@@ -117,6 +117,25 @@ TEST_F(DemoRenderTest, ScreenshotShowsBoardsBallsAndUiOverAGradient) {
     EXPECT_NEAR(pill.b, 82, 2);
 }
 
+// The screenshot is read in strips of rows while it is encoded; the file must still hold the very
+// picture a whole read gives, upright, and a strip must be those rows of it.
+TEST_F(DemoRenderTest, AScreenshotReadInStripsIsTheWholePicture) {
+    const Picture file = Shoot("strips");
+    CapturedImage whole;
+    ASSERT_TRUE(desktop->renderer().Capture(whole));
+    ASSERT_EQ(file.width, whole.width);
+    ASSERT_EQ(file.height, whole.height);
+    EXPECT_TRUE(file.rgba == whole.rgba);
+
+    const std::size_t row = static_cast<std::size_t>(whole.width) * 4;
+    std::vector<std::uint8_t> strip(row * 7);
+    ASSERT_TRUE(desktop->renderer().CaptureRows(100, 7, strip));
+    EXPECT_TRUE(std::equal(strip.begin(), strip.end(), whole.rgba.begin() + 100 * row));
+    EXPECT_FALSE(desktop->renderer().CaptureRows(whole.height - 3, 7, strip));  // past the bottom
+    EXPECT_FALSE(desktop->renderer().CaptureRows(-1, 7, strip));
+    EXPECT_FALSE(desktop->renderer().CaptureRows(0, 8, strip));  // more rows than the buffer holds
+}
+
 TEST_F(DemoRenderTest, GradientFillsWhereNothingIsAndClipRectsCutTheUi) {
     const float vignette = RenderSettings::Current().vignette;
     RenderSettings::Current().vignette = 0.f;

@@ -24,7 +24,7 @@ int MaxCoverage(const engine::TextureImage& atlas, const engine::GlyphQuad& quad
     int best = 0;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
-            best = std::max<int>(best, atlas.rgba[(static_cast<std::size_t>(y) * atlas.width + x) * 4 + 3]);
+            best = std::max<int>(best, atlas.rgba[static_cast<std::size_t>(y) * atlas.width + x]);
     return best;
 }
 
