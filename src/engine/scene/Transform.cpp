@@ -133,6 +133,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vec3 worldScale = lossyScale();
     std::erase(SiblingList(), this);
     mParent = parent;
+    ++sHierarchyVersion;
     SiblingList().push_back(this);
     MarkDirty();
     if (worldPositionStays) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -77,6 +78,9 @@ public:
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform* ancestor) const;
 
+    /// Bumped whenever any transform changes parent, so cached walks up the tree know to redo.
+    static std::uint64_t HierarchyVersion() { return sHierarchyVersion; }
+
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -103,6 +107,7 @@ private:
     mutable Vec3 mWorldScale{1.f};  // lossy: the product of the local scales up the chain
     mutable bool mWorldDirty = true;
     mutable bool mInverseDirty = true;
+    static inline std::uint64_t sHierarchyVersion = 1;
 };
 
 }  // namespace engine

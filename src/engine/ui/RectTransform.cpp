@@ -65,9 +65,14 @@ bool RectTransform::IsCanvasRoot() const {
     return c && c->isRootCanvas();
 }
 
+RectTransform* RectTransform::Of(const Transform& t) {
+    if (t.uiRect) return static_cast<RectTransform*>(t.uiRect);
+    return t.gameObject().GetComponent<RectTransform>();
+}
+
 RectTransform* RectTransform::parentRect() const {
     Transform* parent = transform().parent();
-    return parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    return parent ? Of(*parent) : nullptr;
 }
 
 Canvas* RectTransform::canvas() const {

@@ -64,6 +64,8 @@ public:
     /// Screen pixels per canvas unit along x and y at the last layout pass.
     Vec2 screenScale() const { return mScreenScale; }
 
+    /// The rectangle of `t`'s object, or nullptr; without searching its components once awake.
+    static RectTransform* Of(const Transform& t);
     RectTransform* parentRect() const;
     /// The nearest Canvas on this object or above, or nullptr.
     Canvas* canvas() const;

@@ -129,21 +129,40 @@ void UiSystem::AddModel(Transform& model, RectTransform& holder, const Canvas* r
     mElements.push_back(e);
 }
 
+// Both sorts are stable and work in kept buffers: a laid-out frame allocates nothing.
 void UiSystem::SortByBatch() {
     if (mBatches.size() < 2) return;
-    std::vector<std::uint32_t>& order = mBatchOrder;
-    order.resize(mBatches.size());
-    std::iota(order.begin(), order.end(), 0u);
-    std::stable_sort(order.begin(), order.end(),
-                     [this](std::uint32_t a, std::uint32_t b) { return mBatches[a] < mBatches[b]; });
-    mBatchRank.assign(mBatches.size(), 0);
-    for (std::uint32_t rank = 0; rank < order.size(); ++rank)
-        mBatchRank[order[rank]] = rank;
+    RankBatches();
     auto byRank = [this](const UiElement& a, const UiElement& b) {
         return mBatchRank[a.batch] < mBatchRank[b.batch];
     };
-    if (!std::is_sorted(mElements.begin(), mElements.end(), byRank))
-        std::stable_sort(mElements.begin(), mElements.end(), byRank);
+    if (std::is_sorted(mElements.begin(), mElements.end(), byRank)) return;
+    // Counting sort by rank: elements of one batch keep their walk order.
+    mRankStart.assign(mBatches.size() + 1, 0);
+    for (const UiElement& e : mElements)
+        ++mRankStart[mBatchRank[e.batch] + 1];
+    std::partial_sum(mRankStart.begin(), mRankStart.end(), mRankStart.begin());
+    mSorted.resize(mElements.size());
+    for (const UiElement& e : mElements)
+        mSorted[mRankStart[mBatchRank[e.batch]]++] = e;
+    mElements.swap(mSorted);
+}
+
+// Insertion sort: a screen has a handful of batches, and equal keys keep their order.
+void UiSystem::RankBatches() {
+    std::vector<std::uint32_t>& order = mBatchOrder;
+    order.resize(mBatches.size());
+    std::iota(order.begin(), order.end(), 0u);
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        const std::uint32_t batch = order[i];
+        std::size_t j = i;
+        for (; j > 0 && mBatches[batch] < mBatches[order[j - 1]]; --j)
+            order[j] = order[j - 1];
+        order[j] = batch;
+    }
+    mBatchRank.resize(mBatches.size());
+    for (std::uint32_t rank = 0; rank < order.size(); ++rank)
+        mBatchRank[order[rank]] = rank;
 }
 
 const UiDrawList& UiSystem::BuildDrawList() {

@@ -89,6 +89,7 @@ private:
     static void PlaceChildren(RectTransform& rect);
     std::uint32_t AddBatch(const Canvas& canvas);
     void SortByBatch();
+    void RankBatches();
     void PopulateAll();
 
     std::vector<Canvas*> mCanvases;
@@ -96,6 +97,8 @@ private:
     std::vector<BatchKey> mBatches;
     std::vector<std::uint32_t> mBatchRank;
     std::vector<std::uint32_t> mBatchOrder;
+    std::vector<std::uint32_t> mRankStart;
+    std::vector<UiElement> mSorted;
     UiDrawList mDrawList;
     bool mValid = false;
 };
