@@ -107,7 +107,7 @@ void PlatformManager::ShowUserAgreement() {
     text->SetText(agreement);
     // The content grows with the text so the scroll view reaches its end.
     if (auto* content = at->parent()->gameObject().GetComponent<engine::RectTransform>())
-        content->sizeDelta.y = text->preferredHeight() + kAgreementMargin;
+        content->SetSizeDelta({content->sizeDelta().x, text->preferredHeight() + kAgreementMargin});
 }
 
 void PlatformManager::openLogView() {

@@ -66,6 +66,7 @@ private:
     const Lookup& lookup() const;
 
     std::uint64_t mSequence = 0;
+    std::uint64_t mPlacedPass = 0;  // UiSystem's placing pass that last placed this root
     mutable Lookup mLookup;
 };
 
