@@ -52,6 +52,16 @@ protected:
         gEvents.clear();
     }
     using Events = std::vector<std::string>;
+    /// Two objects idle for two frames, back in the opposite order; then one frame recorded alone.
+    void IdleAndBackReversed(GameObject& first, GameObject& second) {
+        first.SetActive(false);
+        second.SetActive(false);
+        engine->RunFrames(2, 0.1f);
+        second.SetActive(true);
+        first.SetActive(true);
+        gEvents.clear();
+        engine->RunFrame(0.1f);
+    }
     std::unique_ptr<Engine> engine;
 };
 
@@ -178,13 +188,7 @@ TEST_F(LifecycleTest, EarlyComponentsUpdateBeforeOthers) {
     gEvents.clear();
     engine->RunFrame(0.1f);
     EXPECT_EQ(gEvents, frame);
-    r[2]->gameObject().SetActive(false);
-    r[1]->gameObject().SetActive(false);
-    engine->RunFrames(2, 0.1f);
-    r[1]->gameObject().SetActive(true);
-    r[2]->gameObject().SetActive(true);
-    gEvents.clear();
-    engine->RunFrame(0.1f);
+    IdleAndBackReversed(r[2]->gameObject(), r[1]->gameObject());
     EXPECT_EQ(gEvents, frame) << "back from idle";
 }
 
@@ -196,13 +200,7 @@ TEST_F(LifecycleTest, ComponentsBackFromIdleUpdateInCreationOrder) {
         r.back()->label = label;
     }
     engine->RunFrame(0.1f);
-    r[0]->gameObject().SetActive(false);
-    r[1]->gameObject().SetActive(false);
-    engine->RunFrames(2, 0.1f);
-    r[1]->gameObject().SetActive(true);
-    r[0]->gameObject().SetActive(true);
-    gEvents.clear();
-    engine->RunFrame(0.1f);
+    IdleAndBackReversed(r[0]->gameObject(), r[1]->gameObject());
     EXPECT_EQ(gEvents, (Events{"a.Update", "b.Update", "c.Update"}));
 }
 
