@@ -46,11 +46,12 @@ void FrameHooks::MergeInto(std::vector<Component*>& list, std::size_t from, std:
     list.swap(mMerged);
 }
 
-// Early components go to a list of their own, so neither Update pass walks the other's.
+// Early components go to a list of their own, so neither Update pass walks the other's. Both
+// parts are sorted after the split, so it need not be stable (a stable one allocates).
 void FrameHooks::MergeJoined() {
     if (mJoined.empty()) return;
     const auto firstLate =
-        std::stable_partition(mJoined.begin(), mJoined.end(), [](const Component* c) { return c->mEarly; });
+        std::partition(mJoined.begin(), mJoined.end(), [](const Component* c) { return c->mEarly; });
     const auto early = static_cast<std::size_t>(firstLate - mJoined.begin());
     std::sort(mJoined.begin(), firstLate, Earlier);
     std::sort(firstLate, mJoined.end(), Earlier);
