@@ -1,5 +1,8 @@
 #include "economy/PlayTimeMgr.h"
 
+#include <cstring>
+#include <string_view>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/TextFormat.h"
@@ -7,6 +10,18 @@
 #include "framework/util/Util.h"
 
 namespace Kiln {
+
+namespace {
+// Built on the stack: a line every ten seconds of play must not touch the heap.
+void LogPlaySecs(double seconds) {
+    constexpr std::string_view kPrefix = "Notify LGPlayTimeChange ";
+    const engine::text::DoubleText number = engine::text::FormatDouble(seconds);
+    char line[kPrefix.size() + sizeof number.chars];
+    std::memcpy(line, kPrefix.data(), kPrefix.size());
+    std::memcpy(line + kPrefix.size(), number.chars, number.size);
+    engine::Log::Info(std::string_view(line, kPrefix.size() + number.size));
+}
+}  // namespace
 
 void PlayTimeMgr::Init() {
     mKeyPlaySecs = std::make_unique<Brisk::DoubleCfgKey>("Global_PlaySecs", 0.0);
@@ -23,7 +38,7 @@ void PlayTimeMgr::LogicUpdate() {
     mKeyPlaySecs->SetVal(mKeyPlaySecs->Val() + BroadcastInterval);
     mLGPlayTimeChange.mNewVal = mKeyPlaySecs->Val();
     Brisk::EventManager::Broadcast(mLGPlayTimeChange);
-    engine::Log::Info("Notify LGPlayTimeChange " + engine::text::DoubleToString(mKeyPlaySecs->Val()));
+    LogPlaySecs(mKeyPlaySecs->Val());
 }
 
 int PlayTimeMgr::mPlayDays() const {

@@ -182,7 +182,8 @@ void GameLaunch::OnReady() {
 
 void GameLaunch::OnLogicUpdate() {
     FactoryDataMgr::Instance()->LogicUpdate();
-    if (auto* view = gameObject().GetComponent<GameViewMgr>()) view->LogicUpdate();
+    if (!mView) mView = gameObject().GetComponent<GameViewMgr>();
+    if (mView) mView->LogicUpdate();
     UserDrag::Instance()->LogicUpdate();
 }
 

@@ -13,6 +13,8 @@ class DebugMgr;
 
 namespace Kiln {
 
+class GameViewMgr;
+
 /// The game's launch component: switches the optional managers on, loads the game's three
 /// tables, creates the economy and the views, and drives them every frame. It also carries the
 /// game's tuning values (its LaunchTuning half), which the economy, the world and the windows read.
@@ -36,6 +38,8 @@ protected:
     std::string CheckContent() override;
 
 private:
+    /// The factory view beside this component, kept once found (the game loop calls it each frame).
+    GameViewMgr* mView = nullptr;
     /// Switches the optional subsystems of this run on or off (before the tables load).
     void ApplyFeatures(const FeatureSet& features);
     /// The game's debug commands, all acting on the current factory.

@@ -17,6 +17,7 @@
 #include "engine/scene/Component.h"
 #include "platform/AdCallback.h"
 #include "platform/AdapterBase.h"
+#include "platform/LogLines.h"
 
 namespace engine {
 class Canvas;
@@ -71,7 +72,7 @@ public:
     std::vector<VideoBox*> boxList;
     int currentBox = 0;
     engine::GameObject* logGo = nullptr;
-    std::vector<std::string> logList;
+    LogLines logList{kMaxLogLines};
     int videoCount = 0;
 
     /// Replaces the ad network adapter (the app picks one per run; tests script one).
@@ -157,7 +158,7 @@ private:
     void CreateCanvas();
     void ReadStrategyTables();
     void FireTimedAds(float previous, float now);
-    void AppendLog(std::string line);
+    void AppendLog(std::string_view line);
     engine::Routine WaitWithLimit(engine::Routine routine, const char* what, float seconds);
     engine::Routine _showAd(std::vector<std::string> adList, std::function<void()> success,
                             std::function<void(const std::string&)> fail);

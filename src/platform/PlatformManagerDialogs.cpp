@@ -107,7 +107,7 @@ void PlatformManager::ShowUserAgreement() {
     text->SetText(agreement);
     // The content grows with the text so the scroll view reaches its end.
     if (auto* content = at->parent()->gameObject().GetComponent<engine::RectTransform>())
-        content->sizeDelta.y = text->preferredHeight() + kAgreementMargin;
+        content->SetSizeDelta({content->sizeDelta().x, text->preferredHeight() + kAgreementMargin});
 }
 
 void PlatformManager::openLogView() {
@@ -121,7 +121,7 @@ void PlatformManager::openLogView() {
         view->scroll->ItemSetter = [this, detail = view->detail](CustomScrollRectIndex& cell) {
             const auto index = static_cast<std::size_t>(cell.Index());
             if (auto* text = cell.gameObject().GetComponentInChildren<engine::Text>(true))
-                text->SetText(index < logList.size() ? logList[index] : std::string());
+                text->SetText(index < logList.size() ? std::string(logList[index]) : std::string());
             if (auto* copy = cell.gameObject().GetComponent<SetLogText>()) copy->targetText = detail;
         };
         view->scroll->SetTotal(static_cast<int>(logList.size()));

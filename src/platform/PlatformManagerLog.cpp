@@ -21,23 +21,24 @@ std::string Stamp() {
 
 void PlatformManager::HandleLog(const std::string& condition, const std::string& stackTrace,
                                 engine::LogType /*type*/) {
+    const std::string stamp = Stamp();
+    if (std::this_thread::get_id() == mMainThread) {
+        // Written straight into the log's text blocks: a logged line costs no allocation.
+        logList.Append({"[", stamp, "]:", condition, "\n", stackTrace});
+        return;
+    }
     // Appended piece by piece: chained + trips a false -Wrestrict of GCC 12 at -O3.
     std::string line;
     line.reserve(condition.size() + stackTrace.size() + 16);
-    line.append("[").append(Stamp()).append("]:").append(condition).append("\n").append(stackTrace);
-    if (std::this_thread::get_id() == mMainThread) {
-        AppendLog(std::move(line));
-        return;
-    }
+    line.append("[").append(stamp).append("]:").append(condition).append("\n").append(stackTrace);
     // Nothing of this manager is touched here: it may be gone by the time the line is drained.
     engine::MainThreadDispatcher::Post([line = std::move(line)]() mutable {
-        if (PlatformManager::HasInstance()) PlatformManager::Instance().AppendLog(std::move(line));
+        if (PlatformManager::HasInstance()) PlatformManager::Instance().AppendLog(line);
     });
 }
 
-void PlatformManager::AppendLog(std::string line) {
-    if (logList.size() >= kMaxLogLines) logList.erase(logList.begin());
-    logList.push_back(std::move(line));
+void PlatformManager::AppendLog(std::string_view line) {
+    logList.push_back(line);
 }
 
 }  // namespace Brisk

@@ -53,7 +53,7 @@ void BallsInfoWindow::FillList() {
 void BallsInfoWindow::PlaceEntry(engine::GameObject& entry, int index) const {
     auto* rect = static_cast<engine::RectTransform*>(entry.transform().uiRect);
     if (!rect) return;
-    const engine::Vec2 size = rect->sizeDelta + engine::Vec2(mItemGap);
+    const engine::Vec2 size = rect->sizeDelta() + engine::Vec2(mItemGap);
     constexpr int rows = (kLevelCount + kColumns - 1) / kColumns;
     const int column = index % kColumns, row = index / kColumns;
     const engine::Vec2 first(-0.5f * size.x * (kColumns - 1), 0.5f * size.y * (rows - 1));

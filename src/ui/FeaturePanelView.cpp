@@ -94,7 +94,7 @@ FeaturePanelView::Built FeaturePanelView::Build(std::size_t index) {
 }
 
 engine::Vec2 FeaturePanelView::ScreenSize() const {
-    const auto* panel = gameObject().GetComponent<engine::RectTransform>();
+    const auto* panel = engine::RectTransform::Of(transform());
     const engine::RectTransform* screen = panel ? panel->parentRect() : nullptr;
     return screen ? screen->size() : engine::Vec2(0.f);
 }

@@ -20,10 +20,10 @@ engine::RectTransform* RectOf(const engine::Component* c) {
 engine::UiRect PlacedOnScreen(const engine::RectTransform& child, const engine::RectTransform& parent) {
     const engine::UiRect p = parent.screenRect();
     const engine::Vec2 scale = parent.screenScale();
-    const engine::Vec2 anchor = p.min + child.anchorMin * p.size();
+    const engine::Vec2 anchor = p.min + child.anchorMin() * p.size();
     const engine::Vec2 pivot = anchor + child.anchoredPosition() * scale;
-    const engine::Vec2 size = child.sizeDelta * scale;
-    return engine::UiRect::FromMinSize(pivot - child.pivot * size, size);
+    const engine::Vec2 size = child.sizeDelta() * scale;
+    return engine::UiRect::FromMinSize(pivot - child.pivot() * size, size);
 }
 // The window covers the screen once the UI has laid it out at the screen's current size; before
 // that (its first frame, the frame of a resize) its rectangles describe another screen.

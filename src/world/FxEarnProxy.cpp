@@ -30,7 +30,11 @@ void FxEarnProxy::SetData(double gain, IFlyTxtParent* clearAction) {
         label->text = txtEarn;
         label->color = mInk;
         KeepReadable(*label);
+        mEm = EmWorld(*label);
     }
+    // A shown text neither turns nor grows: reading its pose each frame would only redo the
+    // world matrix its own rise just invalidated.
+    mRiseDirection = transform().up();
     mBornPosition = transform().position();
     mAge = 0.f;
     mRiseEms = kRiseEms;
@@ -78,7 +82,7 @@ void FxEarnProxy::Update() {
     mAge = std::min(mAge + engine::Time::DeltaTime(), mShowSeconds);
     const float k = mAge / mShowSeconds;
     const float rise = 1.f - (1.f - k) * (1.f - k);
-    transform().SetPosition(mBornPosition + transform().up() * (mRiseEms * EmWorld(*label) * rise));
+    transform().SetPosition(mBornPosition + mRiseDirection * (mRiseEms * mEm * rise));
     label->color.a = mInk.a * (1.f - SmoothStep(mHoldShare, 1.f, k));
 }
 

@@ -54,6 +54,8 @@ private:
     engine::RoutineHandle mRoutine;
     glm::vec4 mInk{1.f};
     engine::Vec3 mBornPosition{0.f};
+    engine::Vec3 mRiseDirection{0.f, 1.f, 0.f};  // its up, as shown
+    float mEm = 0.f;                             // world height of an em, as shown
     float mAge = 0.f;
     float mShowSeconds = kRiseSeconds;
     float mRiseEms = kRiseEms;

@@ -37,7 +37,7 @@ void JumpBoard::SetData(FactoryType factoryType, Layout* layout) {
     mInitPosY = transform().localPosition().y;
     mTargetPosY = mInitPosY - kPressDepth;
     if (!mIsInited)
-        if (auto* mesh = gameObject().GetComponent<engine::MeshRenderer>()) mOnColor = mesh->material.color;
+        if (engine::MeshRenderer* mesh = Mesh()) mOnColor = mesh->material.color;
     SetAvailable(false, false);
     mIsInited = true;
 }
@@ -63,8 +63,13 @@ void JumpBoard::SetAvailable(bool isActive, bool isPlayVfx) {
 }
 
 // Paying boards in their colour (lit up while a flash lasts), the others faded to grey.
+engine::MeshRenderer* JumpBoard::Mesh() {
+    if (!mMesh) mMesh = gameObject().GetComponent<engine::MeshRenderer>();
+    return mMesh;
+}
+
 void JumpBoard::ShowColor() {
-    auto* mesh = gameObject().GetComponent<engine::MeshRenderer>();
+    engine::MeshRenderer* mesh = Mesh();
     if (!mesh) return;
     const glm::vec4 grey{0.78f, 0.78f, 0.8f, mOnColor.a};
     const glm::vec4 white{1.f, 1.f, 1.f, mOnColor.a};
@@ -73,7 +78,7 @@ void JumpBoard::ShowColor() {
 }
 
 void JumpBoard::ShowRenderer(bool show) {
-    if (auto* mesh = gameObject().GetComponent<engine::MeshRenderer>()) mesh->SetEnabled(show);
+    if (engine::MeshRenderer* mesh = Mesh()) mesh->SetEnabled(show);
 }
 
 engine::GameObject* JumpBoard::SpawnVfx(const std::string& name, engine::GameObject* previous) {

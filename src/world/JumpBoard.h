@@ -10,6 +10,7 @@
 namespace engine {
 class BoxCollider;
 class GameObject;
+class MeshRenderer;
 }  // namespace engine
 
 namespace Kiln {
@@ -60,6 +61,9 @@ public:
 private:
     float mShakeTime = 0.f;
     float mFlash = 0.f;
+    // Kept once found: a flash recolours the board every step.
+    engine::MeshRenderer* mMesh = nullptr;
+    engine::MeshRenderer* Mesh();
     void ShowColor();
     engine::GameObject* SpawnVfx(const std::string& name, engine::GameObject* previous);
     void Tilt(float sign);

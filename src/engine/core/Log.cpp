@@ -31,10 +31,12 @@ Signal<LogType, const std::string&>& Log::OnMessage() {
 }
 
 void Log::Write(LogType type, std::string_view text) {
-    std::string line(text);
     std::lock_guard lock(LogMutex());
+    // One buffer for every line (under the lock): logging in a frame does not allocate.
+    static std::string line;
+    line.assign(text);
     if (gEcho) std::fprintf(stderr, "%s%s\n", Prefix(type), line.c_str());
-    OnMessage().Emit(type, line);
+    OnMessage().EmitKept(type, line);
 }
 
 void Log::Info(std::string_view text) {

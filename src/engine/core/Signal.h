@@ -37,12 +37,31 @@ public:
             slot.handler(args...);
     }
 
+    /// Emit for a signal that outlives every call to it (a static one): the snapshot goes into a
+    /// buffer kept between calls, so emitting does not allocate. A handler may emit again; that
+    /// inner call takes a copy of its own.
+    void EmitKept(Args... args) const {
+        if (mSlots.empty()) return;
+        if (mEmitting) {
+            Emit(args...);
+            return;
+        }
+        mEmitting = true;
+        mSnapshot.assign(mSlots.begin(), mSlots.end());
+        for (auto& slot : mSnapshot)
+            slot.handler(args...);
+        mSnapshot.clear();
+        mEmitting = false;
+    }
+
 private:
     struct Slot {
         Token token;
         Handler handler;
     };
     std::vector<Slot> mSlots;
+    mutable std::vector<Slot> mSnapshot;
+    mutable bool mEmitting = false;
     Token mLastToken = 0;
 };
 

@@ -146,9 +146,14 @@ double OutOfRangeValue(std::string_view text) {
 
 }  // namespace
 
+DoubleText FormatDouble(double value) {
+    DoubleText text;
+    text.size = static_cast<std::size_t>(WriteDouble(value, text.chars) - text.chars);
+    return text;
+}
+
 std::string DoubleToString(double value) {
-    char buffer[32];
-    return std::string(buffer, WriteDouble(value, buffer));
+    return std::string(FormatDouble(value).view());
 }
 
 std::string FloatToString(float value) {

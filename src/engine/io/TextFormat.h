@@ -14,6 +14,13 @@ namespace engine::text {
 /// "1.23456789012346E+17" / "1.5E+20" / "1E-05" once the exponent is >= 15 or < -4.
 /// Non-finite values are written "NaN", "Infinity" and "-Infinity".
 std::string DoubleToString(double value);
+/// The text of DoubleToString held in place, for callers that must not allocate.
+struct DoubleText {
+    char chars[32];
+    std::size_t size = 0;
+    std::string_view view() const { return {chars, size}; }
+};
+DoubleText FormatDouble(double value);
 /// The same rules with the shortest text that reads back to the same float (at most 9 digits).
 std::string FloatToString(float value);
 

@@ -33,6 +33,7 @@ void TrailRenderer::Record(const Vec3& head, double now) {
 }
 
 void TrailRenderer::LateUpdate() {
+    if (!sRecording) return;
     Record(transform().position(), Time::GameTime());
 }
 

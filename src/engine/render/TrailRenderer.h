@@ -35,12 +35,15 @@ public:
     /// Records the head and drops expired points; LateUpdate calls it with the game time.
     void Record(const Vec3& head, double now);
     void LateUpdate() override;
+    /// Off in a run that draws nothing: LateUpdate then records no points (a trail is only seen).
+    static void SetRecording(bool on) { sRecording = on; }
     /// Template fields: "time", "startWidth", "endWidth", "startColor", "endColor", "minVertexDistance".
     void LoadFields(const FieldReader& fields) override;
 
 private:
     static constexpr std::size_t kMaxPoints = 256;
     std::vector<Point> mPoints;  // oldest first
+    static inline bool sRecording = true;
 };
 
 }  // namespace engine

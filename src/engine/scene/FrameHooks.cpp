@@ -39,50 +39,70 @@ void FrameHooks::RunStarts() {
     mStartBatch.clear();
 }
 
+void FrameHooks::MergeInto(std::vector<Component*>& list, std::size_t from, std::size_t to) {
+    mMerged.resize(list.size() + (to - from));
+    std::merge(list.begin(), list.end(), mJoined.begin() + static_cast<std::ptrdiff_t>(from),
+               mJoined.begin() + static_cast<std::ptrdiff_t>(to), mMerged.begin(), Earlier);
+    list.swap(mMerged);
+}
+
+// Early components go to a list of their own, so neither Update pass walks the other's. Both
+// parts are sorted after the split, so it need not be stable (a stable one allocates).
 void FrameHooks::MergeJoined() {
     if (mJoined.empty()) return;
-    std::sort(mJoined.begin(), mJoined.end(), Earlier);
-    mMerged.resize(mTicking.size() + mJoined.size());
-    std::merge(mTicking.begin(), mTicking.end(), mJoined.begin(), mJoined.end(), mMerged.begin(), Earlier);
-    mTicking.swap(mMerged);
+    const auto firstLate =
+        std::partition(mJoined.begin(), mJoined.end(), [](const Component* c) { return c->mEarly; });
+    const auto early = static_cast<std::size_t>(firstLate - mJoined.begin());
+    std::sort(mJoined.begin(), firstLate, Earlier);
+    std::sort(firstLate, mJoined.end(), Earlier);
+    MergeInto(mTickingEarly, 0, early);
+    MergeInto(mTicking, early, mJoined.size());
     mJoined.clear();
 }
 
 void FrameHooks::RunUpdates() {
     MergeJoined();
-    const std::size_t n = mTicking.size();
-    for (int pass = 0; pass < 2; ++pass) {
-        const bool early = pass == 0;
+    for (const std::vector<Component*>* list : {&mTickingEarly, &mTicking}) {
+        const std::size_t n = list->size();
         for (std::size_t i = 0; i < n; ++i) {
-            Component* c = mTicking[i];
-            if (c->mLive && c->mStarted && c->mEarly == early && !c->mNoUpdate) c->Update();
+            Component* c = (*list)[i];
+            if (c->mLive && c->mStarted && !c->mNoUpdate) c->Update();
         }
     }
 }
 
+// In creation order over both lists, as if one; each component is dropped in the same pass when
+// it went idle or turned out to have neither hook (a hook that wakes it again joins it anew).
 void FrameHooks::RunLateUpdates() {
     MergeJoined();
-    const std::size_t n = mTicking.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = mTicking[i];
+    std::size_t e = 0, r = 0;
+    std::size_t keptEarly = 0, kept = 0;
+    const std::size_t earlyCount = mTickingEarly.size(), count = mTicking.size();
+    while (e < earlyCount || r < count) {
+        const bool early = r == count || (e < earlyCount && Earlier(mTickingEarly[e], mTicking[r]));
+        Component* c = early ? mTickingEarly[e++] : mTicking[r++];
         if (c->mLive && c->mStarted && !c->mNoLateUpdate) c->LateUpdate();
+        if (!c->mLive || (c->mNoUpdate && c->mNoLateUpdate)) {
+            c->mTicking = false;
+            continue;
+        }
+        (early ? mTickingEarly[keptEarly++] : mTicking[kept++]) = c;
     }
-    std::erase_if(mTicking, [](Component* c) {
-        const bool drop = !c->mLive || (c->mNoUpdate && c->mNoLateUpdate);
-        if (drop) c->mTicking = false;
-        return drop;
-    });
+    mTickingEarly.resize(keptEarly);
+    mTicking.resize(kept);
 }
 
 void FrameHooks::ForgetDestroyed() {
     const auto destroyed = [](const Component* c) { return c->IsDestroyed(); };
     std::erase_if(mStarting, destroyed);
+    std::erase_if(mTickingEarly, destroyed);
     std::erase_if(mTicking, destroyed);
     std::erase_if(mJoined, destroyed);
 }
 
 void FrameHooks::Clear() {
     mStarting.clear();
+    mTickingEarly.clear();
     mTicking.clear();
     mJoined.clear();
 }

@@ -26,12 +26,15 @@ public:
 
 private:
     void MergeJoined();
+    /// Merges mJoined[from, to) (sorted) into `list`.
+    void MergeInto(std::vector<Component*>& list, std::size_t from, std::size_t to);
 
     std::vector<Component*> mStarting;
     std::vector<Component*> mStartBatch;
-    std::vector<Component*> mTicking;  // creation order
-    std::vector<Component*> mJoined;   // live since the last merge, not yet in mTicking
-    std::vector<Component*> mMerged;   // scratch for the merge
+    std::vector<Component*> mTickingEarly;  // creation order, the early ones
+    std::vector<Component*> mTicking;       // creation order, the rest
+    std::vector<Component*> mJoined;        // live since the last merge, not yet in mTicking
+    std::vector<Component*> mMerged;        // scratch for the merge
 };
 
 }  // namespace engine

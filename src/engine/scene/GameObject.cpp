@@ -29,6 +29,7 @@ void GameObject::CacheActiveInHierarchy() {
 void GameObject::SetActive(bool active) {
     if (active == mActiveSelf || mDestroyed) return;
     mActiveSelf = active;
+    if (mTransform->uiRect) mTransform->MarkUiChanged();
     CacheActiveInHierarchy();
     RefreshHierarchyLive(true);
 }

@@ -17,6 +17,13 @@ void Transform::MarkDirty() {
         child->MarkDirty();
 }
 
+// Stops at the first object already marked: everything above it is marked too.
+void Transform::MarkUiChanged() {
+    mUiChanged = true;
+    for (Transform* t = mParent; t && !t->mUiBelowChanged; t = t->mParent)
+        t->mUiBelowChanged = true;
+}
+
 void Transform::UpdateWorld() const {
     const Mat4 local = glm::translate(Mat4(1.f), mLocalPosition) * glm::mat4_cast(mLocalRotation) *
                        glm::scale(Mat4(1.f), mLocalScale);
@@ -48,6 +55,7 @@ Vec3 Transform::position() const {
 void Transform::SetPosition(const Vec3& world) {
     mLocalPosition = mParent ? mParent->InverseTransformPoint(world) : world;
     MarkDirty();
+    if (uiRect) MarkUiChanged();
 }
 
 Quat Transform::rotation() const {
@@ -133,6 +141,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vec3 worldScale = lossyScale();
     std::erase(SiblingList(), this);
     mParent = parent;
+    ++sHierarchyVersion;
     SiblingList().push_back(this);
     MarkDirty();
     if (worldPositionStays) {
@@ -144,6 +153,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
                            parentScale.z != 0.f ? worldScale.z / parentScale.z : worldScale.z);
         MarkDirty();
     }
+    if (uiRect) MarkUiChanged();
     gameObject().CacheActiveInHierarchy();
     gameObject().RefreshHierarchyLive(true);
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,7 @@ public:
     void SetLocalPosition(const Vec3& p) {
         mLocalPosition = p;
         MarkDirty();
+        if (uiRect) MarkUiChanged();
     }
     Quat localRotation() const { return mLocalRotation; }
     void SetLocalRotation(const Quat& q) {
@@ -37,6 +39,7 @@ public:
     void SetLocalScale(const Vec3& s) {
         mLocalScale = s;
         MarkDirty();
+        if (uiRect) MarkUiChanged();
     }
 
     Vec3 position() const;
@@ -77,6 +80,14 @@ public:
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform* ancestor) const;
 
+    /// For the UI layout: this object's own layout inputs changed (its rectangle's values, its local
+    /// position or scale, its parent or its active state), and every object above it has
+    /// something changed below. The layout pass clears both as it places.
+    void MarkUiChanged();
+
+    /// Bumped whenever any transform changes parent, so cached walks up the tree know to redo.
+    static std::uint64_t HierarchyVersion() { return sHierarchyVersion; }
+
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -85,6 +96,7 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class UiSystem;
     std::vector<Transform*>& SiblingList() const;
     /// Drops the cached world pose of this transform and everything below it. A dirty transform's
     /// subtree is dirty already, so the walk stops there.
@@ -103,6 +115,9 @@ private:
     mutable Vec3 mWorldScale{1.f};  // lossy: the product of the local scales up the chain
     mutable bool mWorldDirty = true;
     mutable bool mInverseDirty = true;
+    bool mUiChanged = false;
+    bool mUiBelowChanged = false;
+    static inline std::uint64_t sHierarchyVersion = 1;
 };
 
 }  // namespace engine

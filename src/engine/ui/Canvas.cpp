@@ -41,10 +41,20 @@ void Canvas::LoadFields(const FieldReader& fields) {
     overrideSorting = fields.Bool("overrideSorting", overrideSorting);
 }
 
+const Canvas::Lookup& Canvas::lookup() const {
+    if (mLookup.generation == Generation() && mLookup.hierarchy == Transform::HierarchyVersion())
+        return mLookup;
+    mLookup.root = true;
+    for (Transform* t = transform().parent(); t && mLookup.root; t = t->parent())
+        if (t->gameObject().GetComponent<Canvas>()) mLookup.root = false;
+    mLookup.scaler = gameObject().GetComponent<CanvasScaler>();
+    mLookup.generation = Generation();
+    mLookup.hierarchy = Transform::HierarchyVersion();
+    return mLookup;
+}
+
 bool Canvas::isRootCanvas() const {
-    for (Transform* t = transform().parent(); t; t = t->parent())
-        if (t->gameObject().GetComponent<Canvas>()) return false;
-    return true;
+    return lookup().root;
 }
 
 Canvas* Canvas::rootCanvas() {
@@ -55,8 +65,8 @@ Canvas* Canvas::rootCanvas() {
 }
 
 float Canvas::scaleFactor() const {
-    const Canvas* root = const_cast<Canvas*>(this)->rootCanvas();
-    const CanvasScaler* scaler = root->gameObject().GetComponent<CanvasScaler>();
+    const Canvas* root = isRootCanvas() ? this : const_cast<Canvas*>(this)->rootCanvas();
+    const CanvasScaler* scaler = root->lookup().scaler;
     return scaler ? scaler->ScaleFor(Screen::width(), Screen::height()) : 1.f;
 }
 
@@ -102,7 +112,7 @@ float Canvas::PlaceOnPlane() {
     Vec3 parentScale(1.f);
     if (Transform* parent = t.parent()) parentScale = parent->lossyScale();
     // A root canvas is its own root: its scaler alone decides, without the walk up scaleFactor makes.
-    const CanvasScaler* scaler = gameObject().GetComponent<CanvasScaler>();
+    const CanvasScaler* scaler = lookup().scaler;
     const float scale = scaler ? scaler->ScaleFor(Screen::width(), Screen::height()) : 1.f;
     const Vec3 localScale = Vec3(worldPerPixel * scale) / parentScale;
     if (t.localScale() != localScale) t.SetLocalScale(localScale);

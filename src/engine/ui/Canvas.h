@@ -7,6 +7,7 @@
 namespace engine {
 
 class Camera;
+class CanvasScaler;
 
 enum class RenderMode {
     ScreenSpaceOverlay,  // world units are screen pixels, drawn over everything
@@ -54,7 +55,19 @@ private:
     /// its own scaler gives; returns that factor.
     float PlaceOnPlane();
 
+    /// Root or not, and the scaler of this object: walks and look-ups redone only after a
+    /// UI component came or went or a transform changed parent.
+    struct Lookup {
+        std::uint64_t generation = 0;
+        std::uint64_t hierarchy = 0;
+        bool root = true;
+        const CanvasScaler* scaler = nullptr;
+    };
+    const Lookup& lookup() const;
+
     std::uint64_t mSequence = 0;
+    std::uint64_t mPlacedPass = 0;  // UiSystem's placing pass that last placed this root
+    mutable Lookup mLookup;
 };
 
 }  // namespace engine

@@ -4,10 +4,30 @@
 #include <cmath>
 
 #include "engine/assets/FieldReader.h"
+#include "engine/ui/UiBehaviour.h"
 
 namespace engine {
 
+// Canvases cache their scaler: adding or removing one is a UI change like any UI component.
+CanvasScaler::CanvasScaler() {
+    UiBehaviour::BumpGeneration();
+}
+
+CanvasScaler::~CanvasScaler() {
+    UiBehaviour::BumpGeneration();
+}
+
 float CanvasScaler::ScaleFor(int width, int height) const {
+    const Asked asked{uiScaleMode, referenceResolution, matchWidthOrHeight, scaleFactor, width, height};
+    if (!mAnswered || !(asked == mAsked)) {
+        mAsked = asked;
+        mAnswer = Compute(width, height);
+        mAnswered = true;
+    }
+    return mAnswer;
+}
+
+float CanvasScaler::Compute(int width, int height) const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize) return std::max(scaleFactor, 1e-4f);
     const float refW = std::max(referenceResolution.x, 1.f);
     const float refH = std::max(referenceResolution.y, 1.f);

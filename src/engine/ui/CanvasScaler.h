@@ -15,6 +15,9 @@ enum class ScaleMode {
 /// height ratio (match 1) of the screen to the reference resolution.
 class CanvasScaler : public Component {
 public:
+    CanvasScaler();
+    ~CanvasScaler() override;
+
     ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
     Vec2 referenceResolution{750.f, 1350.f};  // pixels
     float matchWidthOrHeight = 0.5f;          // 0 width .. 1 height
@@ -24,6 +27,21 @@ public:
     float ScaleFor(int width, int height) const;
 
     void LoadFields(const FieldReader& fields) override;
+
+private:
+    float Compute(int width, int height) const;
+
+    // The last answer and what it was asked with: the same screen asks every frame.
+    struct Asked {
+        ScaleMode mode;
+        Vec2 reference;
+        float match, factor;
+        int width, height;
+        bool operator==(const Asked&) const = default;
+    };
+    mutable Asked mAsked{};
+    mutable float mAnswer = 0.f;
+    mutable bool mAnswered = false;
 };
 
 }  // namespace engine

@@ -118,7 +118,7 @@ void InputField::Update() {
 void InputField::EnsureCaret() {
     if (mCaretImage || !textComponent) return;
     RectTransform* caret = RectTransform::Create("Caret", &textComponent->transform());
-    caret->pivot = {0.f, 0.f};
+    caret->SetPivot({0.f, 0.f});
     mCaretImage = caret->gameObject().AddComponent<Image>();
     mCaretImage->raycastTarget = false;
     mCaretImage->color = textComponent->color;
@@ -131,7 +131,7 @@ void InputField::PlaceCaret() {
     const UiRect textRect = textComponent->rectTransform().rect();
     // Anchored to the text's bottom-left corner, so the local point maps directly.
     caret.SetAnchors({0.f, 0.f}, {0.f, 0.f});
-    caret.sizeDelta = {caretWidth, textComponent->lineHeight()};
+    caret.SetSizeDelta({caretWidth, textComponent->lineHeight()});
     caret.SetAnchoredPosition(at - textRect.min);
     const bool visible = caretBlinkRate <= 0.f || std::fmod(mBlinkTime * caretBlinkRate, 1.f) < 0.5f;
     mCaretImage->gameObject().SetActive(visible);

@@ -30,6 +30,7 @@ void RectTransform::Awake() {
     // Whatever the Transform holds now counts as already written: later moves of it are offsets.
     mWritten = Vec2(transform().localPosition());
     if (!transform().uiRect) transform().uiRect = this;
+    transform().MarkUiChanged();
 }
 
 void RectTransform::OnDestroy() {
@@ -40,12 +41,29 @@ void RectTransform::LoadFields(const FieldReader& fields) {
     auto vec2 = [&fields](const char* name, Vec2 fallback) {
         return Vec2(fields.Vec3(name, Vec3(fallback, 0.f)));
     };
-    anchorMin = vec2("anchorMin", anchorMin);
-    anchorMax = vec2("anchorMax", anchorMax);
-    pivot = vec2("pivot", pivot);
-    sizeDelta = vec2("sizeDelta", sizeDelta);
+    mAnchorMin = vec2("anchorMin", mAnchorMin);
+    mAnchorMax = vec2("anchorMax", mAnchorMax);
+    mPivot = vec2("pivot", mPivot);
+    mSizeDelta = vec2("sizeDelta", mSizeDelta);
     mAnchored = vec2("anchoredPosition", mAnchored);
     mWritten = Vec2(transform().localPosition());
+    transform().MarkUiChanged();
+}
+
+void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+    mAnchorMin = min;
+    mAnchorMax = max;
+    transform().MarkUiChanged();
+}
+
+void RectTransform::SetPivot(Vec2 pivot) {
+    mPivot = pivot;
+    transform().MarkUiChanged();
+}
+
+void RectTransform::SetSizeDelta(Vec2 sizeDelta) {
+    mSizeDelta = sizeDelta;
+    transform().MarkUiChanged();
 }
 
 const RectTransform::Siblings& RectTransform::siblings() const {
@@ -65,9 +83,14 @@ bool RectTransform::IsCanvasRoot() const {
     return c && c->isRootCanvas();
 }
 
+RectTransform* RectTransform::Of(const Transform& t) {
+    if (t.uiRect) return static_cast<RectTransform*>(t.uiRect);
+    return t.gameObject().GetComponent<RectTransform>();
+}
+
 RectTransform* RectTransform::parentRect() const {
     Transform* parent = transform().parent();
-    return parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    return parent ? Of(*parent) : nullptr;
 }
 
 Canvas* RectTransform::canvas() const {
@@ -77,12 +100,12 @@ Canvas* RectTransform::canvas() const {
 }
 
 Vec2 RectTransform::ReferencePoint(const UiRect& parent) const {
-    return parent.min + parent.size() * glm::mix(anchorMin, anchorMax, pivot);
+    return parent.min + parent.size() * glm::mix(mAnchorMin, mAnchorMax, mPivot);
 }
 
 Vec2 RectTransform::ComputeSize(const UiRect* parent) const {
     const Vec2 parentSize = parent ? parent->size() : Vec2(0.f);
-    return parentSize * (anchorMax - anchorMin) + sizeDelta;
+    return parentSize * (mAnchorMax - mAnchorMin) + mSizeDelta;
 }
 
 UiRect RectTransform::rect() const {
@@ -93,7 +116,7 @@ UiRect RectTransform::rect() const {
     const RectTransform* parent = parentRect();
     const UiRect parentRectValue = parent ? parent->rect() : UiRect{};
     const Vec2 size = ComputeSize(parent ? &parentRectValue : nullptr);
-    return UiRect::FromMinSize(-pivot * size, size);
+    return UiRect::FromMinSize(-mPivot * size, size);
 }
 
 Vec2 RectTransform::anchoredPosition() const {
@@ -112,16 +135,17 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
 }
 
 void RectTransform::Stretch() {
-    anchorMin = Vec2(0.f);
-    anchorMax = Vec2(1.f);
-    sizeDelta = Vec2(0.f);
+    SetAnchors(Vec2(0.f), Vec2(1.f));
+    SetSizeDelta(Vec2(0.f));
     SetAnchoredPosition(Vec2(0.f));
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     const RectTransform* parent = parentRect();
     const float parentSize = parent ? parent->rect().size()[axis] : 0.f;
-    sizeDelta[axis] = size - parentSize * (anchorMax[axis] - anchorMin[axis]);
+    Vec2 delta = mSizeDelta;
+    delta[axis] = size - parentSize * (mAnchorMax[axis] - mAnchorMin[axis]);
+    SetSizeDelta(delta);
 }
 
 void RectTransform::GetWorldCorners(Vec3 corners[4]) const {
@@ -161,13 +185,15 @@ void RectTransform::SetScreenMapping(Vec2 origin, Vec2 scale) {
     mScreen = {glm::min(a, b), glm::max(a, b)};
 }
 
-void RectTransform::Place(const UiRect& parent, Vec2 parentOrigin, Vec2 parentScale) {
+bool RectTransform::Place(const UiRect& parent, Vec2 parentOrigin, Vec2 parentScale) {
+    const Placement before = placement();
     const Vec2 size = ComputeSize(&parent);
-    mRect = UiRect::FromMinSize(-pivot * size, size);
+    mRect = UiRect::FromMinSize(-mPivot * size, size);
     mAnchored = anchoredPosition();  // takes in moves made on the Transform since the last pass
     const Vec2 local = ReferencePoint(parent) + mAnchored;
     if (local != mWritten || Vec2(transform().localPosition()) != local) WriteLocalPosition(local);
     SetScreenMapping(parentOrigin + parentScale * local, parentScale * Vec2(transform().localScale()));
+    return !(placement() == before);
 }
 
 void RectTransform::PlaceAsRoot(Vec2 size, Vec2 screenCenter, float scaleFactor) {

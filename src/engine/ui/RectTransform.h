@@ -20,7 +20,8 @@ class Transform;
 /// The Transform's local position is kept in step, so UI elements have world positions on their
 /// canvas plane; moving the Transform directly (a tween) moves the anchored position with it.
 /// Changes to the anchors, pivot or sizeDelta reach the Transform at the next layout pass (or at
-/// SyncLocalPosition()); rect() always reflects them.
+/// SyncLocalPosition()); rect() always reflects them. Defaults: anchors and pivot at the centre
+/// (0.5), sizeDelta 100 x 100.
 class RectTransform : public Component {
 public:
     RectTransform();
@@ -29,17 +30,18 @@ public:
     /// A new UI object with a RectTransform, under `parent` when given.
     static RectTransform* Create(std::string name, Transform* parent = nullptr);
 
-    Vec2 anchorMin{0.5f};
-    Vec2 anchorMax{0.5f};
-    Vec2 pivot{0.5f};
-    Vec2 sizeDelta{100.f};
+    Vec2 anchorMin() const { return mAnchorMin; }
+    Vec2 anchorMax() const { return mAnchorMax; }
+    Vec2 pivot() const { return mPivot; }
+    Vec2 sizeDelta() const { return mSizeDelta; }
+    /// Each setter marks the element for the next layout pass (a headless pass places only the
+    /// marked elements and what lies below a moved one).
+    void SetAnchors(Vec2 min, Vec2 max);
+    void SetPivot(Vec2 pivot);
+    void SetSizeDelta(Vec2 sizeDelta);
 
     Vec2 anchoredPosition() const;
     void SetAnchoredPosition(Vec2 position);
-    void SetAnchors(Vec2 min, Vec2 max) {
-        anchorMin = min;
-        anchorMax = max;
-    }
     /// Brings the Transform's local position in line with the anchors and pivot now (the layout
     /// pass does this for every element once a frame).
     void SyncLocalPosition();
@@ -64,6 +66,8 @@ public:
     /// Screen pixels per canvas unit along x and y at the last layout pass.
     Vec2 screenScale() const { return mScreenScale; }
 
+    /// The rectangle of `t`'s object, or nullptr; without searching its components once awake.
+    static RectTransform* Of(const Transform& t);
     RectTransform* parentRect() const;
     /// The nearest Canvas on this object or above, or nullptr.
     Canvas* canvas() const;
@@ -89,11 +93,23 @@ private:
     Vec2 ComputeSize(const UiRect* parent) const;
     /// Lays this element out in a parent of rectangle `parent` mapped to the screen by
     /// origin + local x scale; the canvas root uses PlaceAsRoot.
-    void Place(const UiRect& parent, Vec2 parentOrigin, Vec2 parentScale);
+    /// Returns whether its placement (what its children are placed in) changed.
+    bool Place(const UiRect& parent, Vec2 parentOrigin, Vec2 parentScale);
     void PlaceAsRoot(Vec2 size, Vec2 screenCenter, float scaleFactor);
+    /// What the children's places depend on: the rectangle and its screen mapping.
+    struct Placement {
+        UiRect rect;
+        Vec2 origin, scale;
+        bool operator==(const Placement&) const = default;
+    };
+    Placement placement() const { return {mRect, mScreenOrigin, mScreenScale}; }
     void WriteLocalPosition(Vec2 local);
     void SetScreenMapping(Vec2 origin, Vec2 scale);
 
+    Vec2 mAnchorMin{0.5f};
+    Vec2 mAnchorMax{0.5f};
+    Vec2 mPivot{0.5f};
+    Vec2 mSizeDelta{100.f};
     Vec2 mAnchored{0.f};
     Vec2 mWritten{0.f};  // local x, y last written to the Transform
     UiRect mRect;

@@ -73,8 +73,8 @@ void ScrollRect::UpdateBounds() {
     const Vec2 excess = mViewBounds.size() - (hi - lo);
     for (int axis = 0; axis < 2; ++axis) {
         if (excess[axis] <= 0.f) continue;
-        lo[axis] -= excess[axis] * content->pivot[axis];
-        hi[axis] += excess[axis] * (1.f - content->pivot[axis]);
+        lo[axis] -= excess[axis] * content->pivot()[axis];
+        hi[axis] += excess[axis] * (1.f - content->pivot()[axis]);
     }
     mContentBounds = {lo, hi};
 }

@@ -58,15 +58,16 @@ void UiSystem::PlaceRoots(WalkRoot&& walk) {
         if (!canvas->isRootCanvas()) continue;  // walked from its root
         const float scale = canvas->PlaceOnPlane();
         RectTransform& rect = canvas->rectTransform();
+        const RectTransform::Placement before = rect.placement();
         rect.PlaceAsRoot(screen / scale, screen * 0.5f, scale);
-        walk(*canvas, rect);
+        walk(*canvas, rect, !(rect.placement() == before));
     }
 }
 
 void UiSystem::Layout() {
     mElements.clear();
     mBatches.clear();
-    PlaceRoots([this](Canvas& canvas, RectTransform& rect) {
+    PlaceRoots([this](Canvas& canvas, RectTransform& rect, bool) {
         WalkState state;
         state.batch = AddBatch(canvas);
         Walk(rect, &canvas, state);
@@ -76,19 +77,36 @@ void UiSystem::Layout() {
 }
 
 void UiSystem::PlaceAll() {
-    PlaceRoots([](Canvas&, RectTransform& rect) { PlaceChildren(rect); });
+    ++mPlacePass;
+    PlaceRoots([this](Canvas& canvas, RectTransform& rect, bool moved) {
+        // A canvas not placed by the last pass (new, or enabled again) is placed in full.
+        const bool fresh = canvas.mPlacedPass + 1 != mPlacePass;
+        canvas.mPlacedPass = mPlacePass;
+        PlaceChanged(rect, moved || fresh);
+    });
     mValid = false;  // the element list was not rebuilt
 }
 
-// Layout's walk with only the placing: the same children in the same order.
-void UiSystem::PlaceChildren(RectTransform& rect) {
-    for (Transform* child : rect.transform().children()) {
+// Layout's walk with only the placing, and only where a place can have changed: below a moved
+// element every child, elsewhere the marked elements and the paths to them. An unmarked element
+// under an unmoved parent would be placed where it already is. Marks are cleared after the
+// children, so a place written in this pass does not mark the path again.
+void UiSystem::PlaceChanged(RectTransform& rect, bool moved) {
+    Transform& t = rect.transform();
+    if (!moved && !t.mUiBelowChanged) return;
+    for (Transform* child : t.children()) {
+        if (!moved && !child->mUiChanged && !child->mUiBelowChanged) continue;
         if (!child->gameObject().activeSelf()) continue;
         auto* childRect = static_cast<RectTransform*>(child->uiRect);
         if (!childRect) continue;
-        childRect->Place(rect.mRect, rect.mScreenOrigin, rect.mScreenScale);
-        PlaceChildren(*childRect);
+        bool childMoved = false;
+        if (moved || child->mUiChanged) {
+            childMoved = childRect->Place(rect.mRect, rect.mScreenOrigin, rect.mScreenScale);
+            child->mUiChanged = false;
+        }
+        PlaceChanged(*childRect, childMoved);
     }
+    t.mUiBelowChanged = false;
 }
 
 void UiSystem::Walk(RectTransform& rect, const Canvas* root, WalkState state) {
@@ -129,21 +147,40 @@ void UiSystem::AddModel(Transform& model, RectTransform& holder, const Canvas* r
     mElements.push_back(e);
 }
 
+// Both sorts are stable and work in kept buffers: a laid-out frame allocates nothing.
 void UiSystem::SortByBatch() {
     if (mBatches.size() < 2) return;
-    std::vector<std::uint32_t>& order = mBatchOrder;
-    order.resize(mBatches.size());
-    std::iota(order.begin(), order.end(), 0u);
-    std::stable_sort(order.begin(), order.end(),
-                     [this](std::uint32_t a, std::uint32_t b) { return mBatches[a] < mBatches[b]; });
-    mBatchRank.assign(mBatches.size(), 0);
-    for (std::uint32_t rank = 0; rank < order.size(); ++rank)
-        mBatchRank[order[rank]] = rank;
+    RankBatches();
     auto byRank = [this](const UiElement& a, const UiElement& b) {
         return mBatchRank[a.batch] < mBatchRank[b.batch];
     };
-    if (!std::is_sorted(mElements.begin(), mElements.end(), byRank))
-        std::stable_sort(mElements.begin(), mElements.end(), byRank);
+    if (std::is_sorted(mElements.begin(), mElements.end(), byRank)) return;
+    // Counting sort by rank: elements of one batch keep their walk order.
+    mRankStart.assign(mBatches.size() + 1, 0);
+    for (const UiElement& e : mElements)
+        ++mRankStart[mBatchRank[e.batch] + 1];
+    std::partial_sum(mRankStart.begin(), mRankStart.end(), mRankStart.begin());
+    mSorted.resize(mElements.size());
+    for (const UiElement& e : mElements)
+        mSorted[mRankStart[mBatchRank[e.batch]]++] = e;
+    mElements.swap(mSorted);
+}
+
+// Insertion sort: a screen has a handful of batches, and equal keys keep their order.
+void UiSystem::RankBatches() {
+    std::vector<std::uint32_t>& order = mBatchOrder;
+    order.resize(mBatches.size());
+    std::iota(order.begin(), order.end(), 0u);
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        const std::uint32_t batch = order[i];
+        std::size_t j = i;
+        for (; j > 0 && mBatches[batch] < mBatches[order[j - 1]]; --j)
+            order[j] = order[j - 1];
+        order[j] = batch;
+    }
+    mBatchRank.resize(mBatches.size());
+    for (std::uint32_t rank = 0; rank < order.size(); ++rank)
+        mBatchRank[order[rank]] = rank;
 }
 
 const UiDrawList& UiSystem::BuildDrawList() {

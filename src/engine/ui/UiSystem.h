@@ -49,7 +49,9 @@ public:
     /// Recomputes every rectangle (and the canvases' places on their camera planes).
     void Layout();
     /// What Layout computes for every element (local position, rectangle, screen mapping) without
-    /// the element list of drawing and hit testing; the next hit test lays out in full.
+    /// the element list of drawing and hit testing; the next hit test lays out in full. Only
+    /// elements whose inputs changed since the last pass (marked on their Transform) and those
+    /// below a moved one are placed again: the others would land where they are.
     void PlaceAll();
     /// Layout, then the draw list of this frame.
     const UiDrawList& BuildDrawList();
@@ -86,9 +88,10 @@ private:
     void PlaceRoots(WalkRoot&& walk);
     void Walk(RectTransform& rect, const Canvas* root, WalkState state);
     void AddModel(Transform& model, RectTransform& holder, const Canvas* root, const WalkState& state);
-    static void PlaceChildren(RectTransform& rect);
+    void PlaceChanged(RectTransform& rect, bool moved);
     std::uint32_t AddBatch(const Canvas& canvas);
     void SortByBatch();
+    void RankBatches();
     void PopulateAll();
 
     std::vector<Canvas*> mCanvases;
@@ -96,7 +99,10 @@ private:
     std::vector<BatchKey> mBatches;
     std::vector<std::uint32_t> mBatchRank;
     std::vector<std::uint32_t> mBatchOrder;
+    std::vector<std::uint32_t> mRankStart;
+    std::vector<UiElement> mSorted;
     UiDrawList mDrawList;
+    std::uint64_t mPlacePass = 1;  // above every canvas's "never placed" 0
     bool mValid = false;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/window/NullWindow.h"
 #include "engine/window/SdlWindow.h"
@@ -32,6 +33,7 @@ Desktop::Desktop(std::unique_ptr<WindowBackend> window, std::unique_ptr<Renderer
 
 void Desktop::Attach(Engine& engine) {
     mEngine = &engine;
+    TrailRenderer::SetRecording(!IsHeadless());
     engine.AddStageHook(FrameStage::Events, [this] { mWindow->PollEvents(); });
     engine.AddStageHook(FrameStage::Render, [this] {
         Draw(mEngine->scene());

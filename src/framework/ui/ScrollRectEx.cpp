@@ -50,12 +50,12 @@ void ScrollRectEx::Setup() {
     if (!Scroller || !Scroller->content) return;
     mHorizontal = Scroller->horizontal;
     mContent = Scroller->content;
-    mContent->pivot = {0.f, 1.f};
+    mContent->SetPivot({0.f, 1.f});
     if (mHorizontal)
         mContent->SetAnchors({0.f, 0.f}, {0.f, 1.f});
     else
         mContent->SetAnchors({0.f, 1.f}, {1.f, 1.f});
-    mContent->sizeDelta = engine::Vec2(0.f);
+    mContent->SetSizeDelta(engine::Vec2(0.f));
     mContent->SetAnchoredPosition(engine::Vec2(0.f));
     // With a parent list this list decides itself which drags go up.
     if (ParentScroller) Scroller->handOverToParent = false;
@@ -119,7 +119,7 @@ void ScrollRectEx::UpdateTotalSize() {
     const float padding = mHorizontal ? Padding.horizontal() : Padding.vertical();
     const float length =
         std::max(rectTransform().rect().size()[a], mCellSize[a] * lines + Spacing[a] * (lines - 1) + padding);
-    mContent->sizeDelta = mHorizontal ? engine::Vec2(length, 0.f) : engine::Vec2(0.f, length);
+    mContent->SetSizeDelta(mHorizontal ? engine::Vec2(length, 0.f) : engine::Vec2(0.f, length));
 }
 
 int ScrollRectEx::GetStartLineIndex() const {
@@ -189,8 +189,8 @@ ScrollRectEx::Cell* ScrollRectEx::CreateItem(int index, bool autoRecycle) {
         auto* rect = object->GetComponent<engine::RectTransform>();
         if (!rect) rect = object->AddComponent<engine::RectTransform>();
         rect->SetAnchors({0.f, 1.f}, {0.f, 1.f});
-        rect->pivot = engine::Vec2(0.5f);
-        rect->sizeDelta = mCellSize;
+        rect->SetPivot(engine::Vec2(0.5f));
+        rect->SetSizeDelta(mCellSize);
     }
     cell->Scroller = this;
     cell->SetIndex(index);

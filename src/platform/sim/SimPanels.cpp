@@ -19,8 +19,8 @@ engine::RectTransform* Rect(const std::string& name, engine::Transform& parent, 
     engine::RectTransform* rect = engine::RectTransform::Create(name, &parent);
     rect->gameObject().layer = parent.gameObject().layer;
     rect->SetAnchors(anchorMin, anchorMax);
-    rect->pivot = (anchorMin + anchorMax) * 0.5f;
-    rect->sizeDelta = size;
+    rect->SetPivot((anchorMin + anchorMax) * 0.5f);
+    rect->SetSizeDelta(size);
     rect->SetAnchoredPosition(position);
     return rect;
 }
@@ -49,7 +49,7 @@ engine::Text* Label(engine::RectTransform* rect, const std::string& text, float 
 engine::Button* CloseButton(engine::Transform& parent) {
     engine::RectTransform* rect = Rect("Close", parent, engine::Vec2(1.f), engine::Vec2(1.f),
                                        engine::Vec2(kCloseSize), engine::Vec2(-kCloseInset));
-    rect->pivot = engine::Vec2(1.f);
+    rect->SetPivot(engine::Vec2(1.f));
     auto* button = rect->gameObject().AddComponent<engine::Button>();
     button->targetGraphic = Paint(rect, glm::vec4(1.f, 1.f, 1.f, 0.92f), kCloseSize * 0.5f);
     engine::Text* cross = Label(Fill("Label", rect->transform()), "×", 44.f);

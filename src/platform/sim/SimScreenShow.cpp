@@ -17,7 +17,7 @@ void Place(engine::RectTransform& rect, SimPlacement placement, bool fullWidth) 
     const float y = placement == SimPlacement::Bottom ? 0.f : placement == SimPlacement::Centre ? 0.5f : 1.f;
     const float x = fullWidth ? 0.f : placement == SimPlacement::TopLeft ? 0.f : 0.5f;
     rect.SetAnchors(Vec2(x, y), Vec2(fullWidth ? 1.f : x, y));
-    rect.pivot = Vec2(fullWidth ? 0.5f : x, y);
+    rect.SetPivot(Vec2(fullWidth ? 0.5f : x, y));
     const float inset = placement == SimPlacement::TopLeft && !fullWidth ? kEdge : 0.f;
     rect.SetAnchoredPosition(Vec2(inset, -inset));
 }

@@ -114,5 +114,18 @@ TEST_F(EffectsTest, TrailFollowsTheObjectFrameByFrame) {
     EXPECT_EQ(trail->points().back().position, Vec3(4, 0, 0));
 }
 
+TEST_F(EffectsTest, ARunThatDrawsNothingRecordsNoTrail) {
+    auto* trail = go->AddComponent<TrailRenderer>();
+    TrailRenderer::SetRecording(false);
+    for (int i = 0; i < 3; ++i) {
+        go->transform().SetPosition({static_cast<float>(i), 0, 0});
+        engine->RunFrames(1, 0.02f);
+    }
+    TrailRenderer::SetRecording(true);
+    EXPECT_TRUE(trail->points().empty());
+    engine->RunFrames(1, 0.02f);
+    EXPECT_EQ(trail->points().size(), 1u) << "recording again once drawn";
+}
+
 }  // namespace
 }  // namespace engine

@@ -167,7 +167,7 @@ TEST_F(RenderQueueTest, ModelsInTheUiDrawInUiOrderInsteadOfInTheCameraPass) {
     };
     auto panelIn = [](Component* parent) {
         RectTransform* rect = RectTransform::Create("Panel", &parent->transform());
-        rect->sizeDelta = {100.f, 100.f};
+        rect->SetSizeDelta({100.f, 100.f});
         rect->gameObject().AddComponent<Image>();
         return rect;
     };

@@ -89,8 +89,8 @@ protected:
         RectTransform* rect = RectTransform::Create(name, &parent->transform());
         rect->gameObject().layer = kUiLayer;
         rect->SetAnchors(Vec2(0.5f), Vec2(0.5f));
-        rect->pivot = Vec2(0.5f);
-        rect->sizeDelta = size;
+        rect->SetPivot(Vec2(0.5f));
+        rect->SetSizeDelta(size);
         rect->SetAnchoredPosition(offset);
         auto* image = rect->gameObject().AddComponent<Image>();
         image->color = color;

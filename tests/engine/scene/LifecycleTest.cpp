@@ -52,6 +52,16 @@ protected:
         gEvents.clear();
     }
     using Events = std::vector<std::string>;
+    /// Two objects idle for two frames, back in the opposite order; then one frame recorded alone.
+    void IdleAndBackReversed(GameObject& first, GameObject& second) {
+        first.SetActive(false);
+        second.SetActive(false);
+        engine->RunFrames(2, 0.1f);
+        second.SetActive(true);
+        first.SetActive(true);
+        gEvents.clear();
+        engine->RunFrame(0.1f);
+    }
     std::unique_ptr<Engine> engine;
 };
 
@@ -148,18 +158,38 @@ TEST_F(LifecycleTest, RemovingOneComponentKeepsTheObject) {
 namespace engine {
 namespace {
 
-class EarlyRecorder : public Recorder {
+class TickRecorder : public Component {
+public:
+    std::string label;
+    void Update() override { gEvents.push_back(label + ".Update"); }
+    void LateUpdate() override { gEvents.push_back(label + ".Late"); }
+};
+
+class EarlyRecorder : public TickRecorder {
 public:
     bool UpdatesEarly() const override { return true; }
 };
 
+// Early components update before the others, each group in creation order; LateUpdate runs in
+// creation order over all of them. Both hold for components that went idle and came back.
 TEST_F(LifecycleTest, EarlyComponentsUpdateBeforeOthers) {
-    GameObject::Create("normal")->AddComponent<Recorder>()->label = "n";
-    GameObject::Create("early")->AddComponent<EarlyRecorder>()->label = "e";
+    std::vector<TickRecorder*> r;
+    auto add = [&r](TickRecorder* c, const char* label) {
+        c->label = label;
+        r.push_back(c);
+    };
+    add(GameObject::Create("n1")->AddComponent<TickRecorder>(), "n1");
+    add(GameObject::Create("e1")->AddComponent<EarlyRecorder>(), "e1");
+    add(GameObject::Create("n2")->AddComponent<TickRecorder>(), "n2");
+    add(GameObject::Create("e2")->AddComponent<EarlyRecorder>(), "e2");
+    const Events frame{"e1.Update", "e2.Update", "n1.Update", "n2.Update",
+                       "n1.Late",   "e1.Late",   "n2.Late",   "e2.Late"};
     engine->RunFrame(0.1f);
     gEvents.clear();
     engine->RunFrame(0.1f);
-    EXPECT_EQ(gEvents, (Events{"e.Update", "n.Update"}));
+    EXPECT_EQ(gEvents, frame);
+    IdleAndBackReversed(r[2]->gameObject(), r[1]->gameObject());
+    EXPECT_EQ(gEvents, frame) << "back from idle";
 }
 
 // Objects that sat idle for frames, brought back in the opposite order, update in creation order.
@@ -170,13 +200,7 @@ TEST_F(LifecycleTest, ComponentsBackFromIdleUpdateInCreationOrder) {
         r.back()->label = label;
     }
     engine->RunFrame(0.1f);
-    r[0]->gameObject().SetActive(false);
-    r[1]->gameObject().SetActive(false);
-    engine->RunFrames(2, 0.1f);
-    r[1]->gameObject().SetActive(true);
-    r[0]->gameObject().SetActive(true);
-    gEvents.clear();
-    engine->RunFrame(0.1f);
+    IdleAndBackReversed(r[0]->gameObject(), r[1]->gameObject());
     EXPECT_EQ(gEvents, (Events{"a.Update", "b.Update", "c.Update"}));
 }
 

@@ -26,7 +26,7 @@ TEST_F(ControlsTest, SliderFollowsThePointerAndMovesItsFill) {
     area->gameObject().AddComponent<Image>();
     auto* slider = area->gameObject().AddComponent<Slider>();
     RectTransform* fill = RectTransform::Create("Fill", &area->transform());
-    fill->sizeDelta = Vec2(0.f);
+    fill->SetSizeDelta(Vec2(0.f));
     fill->gameObject().AddComponent<Image>()->raycastTarget = false;
     slider->fillRect = fill;
     slider->maxValue = 10.f;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "UiFixture.h"
 #include "engine/ui/CanvasGroup.h"
@@ -91,6 +93,31 @@ TEST_F(HitTestTest, CanvasSortingOrderBeatsCreationOrder) {
     canvas->sortingOrder = 0;
     UiSystem::Instance().Layout();
     EXPECT_EQ(HitAt({150, 150}), "Dialog");
+}
+
+// Draw order is batch by batch (sorting order), and within a batch the walk's order: an element
+// after a nested sorting canvas goes back to its root's batch, ahead of the nested one.
+TEST_F(HitTestTest, ElementsGoBatchByBatchAndKeepTheWalkOrderInsideEach) {
+    Canvas* popup = MakePixelCanvas("Popup", 10);
+    MakePanel("Dialog", popup, {0, 0}, {10, 10});
+    RectTransform* nested = MakeRect("Nested", group, {0, 0}, {50, 50});
+    auto* sorting = nested->gameObject().AddComponent<Canvas>();
+    sorting->overrideSorting = true;
+    sorting->sortingOrder = 5;
+    MakePanel("Badge", nested, {0, 0}, {10, 10});
+    MakePanel("After", canvas, {0, 0}, {10, 10});
+    canvas->sortingOrder = 0;
+    for (int pass = 0; pass < 2; ++pass) {  // the second pass sorts in the buffers the first kept
+        UiSystem::Instance().Layout();
+        std::vector<std::string> order;
+        for (const UiElement& e : UiSystem::Instance().Elements())
+            order.push_back(e.graphic->gameObject().name);
+        EXPECT_EQ(order, (std::vector<std::string>{"Back", "Middle", "Top", "After", "Badge", "Dialog"}))
+            << "pass " << pass;
+    }
+    popup->sortingOrder = -1;
+    UiSystem::Instance().Layout();
+    EXPECT_EQ(UiSystem::Instance().Elements().front().graphic->gameObject().name, "Dialog");
 }
 
 TEST_F(HitTestTest, MaskedChildIsOnlyHitInsideTheMask) {

@@ -54,14 +54,14 @@ TEST_P(CanvasLayoutTest, AnchorsPlaceElementsOnEveryScreen) {
     // Top-right badge, a stretched panel with 20-unit margins, and a child centred in that panel.
     RectTransform* badge = RectTransform::Create("Badge", &canvas->transform());
     badge->SetAnchors({1, 1}, {1, 1});
-    badge->pivot = {1, 1};
-    badge->sizeDelta = {100, 50};
+    badge->SetPivot({1, 1});
+    badge->SetSizeDelta({100, 50});
     badge->SetAnchoredPosition({-10, -20});
     RectTransform* panel = RectTransform::Create("Panel", &canvas->transform());
     panel->SetAnchors({0, 0}, {1, 1});
-    panel->sizeDelta = {-40, -40};
+    panel->SetSizeDelta({-40, -40});
     RectTransform* inner = RectTransform::Create("Inner", &panel->transform());
-    inner->sizeDelta = {60, 30};
+    inner->SetSizeDelta({60, 30});
     inner->SetAnchoredPosition({5, 0});
     UiSystem::Instance().Layout();
 
@@ -84,7 +84,7 @@ TEST_P(CanvasLayoutTest, WorldCornersProjectOntoTheScreenRectangle) {
         Canvas* canvas = MakeScaledCanvas(c.match, orthographic);
         RectTransform* button = RectTransform::Create("Button", &canvas->transform());
         button->SetAnchors({0.25f, 0.f}, {0.25f, 0.f});
-        button->sizeDelta = {120, 80};
+        button->SetSizeDelta({120, 80});
         button->SetAnchoredPosition({0, 200});
         UiSystem::Instance().Layout();
 
@@ -120,12 +120,12 @@ TEST_F(RectTransformTest, AnchoredPositionSurvivesParentResizeAndFollowsTransfor
     RectTransform* parent = MakeRect("Parent", canvas, {100, 100}, {200, 100});
     RectTransform* child = RectTransform::Create("Child", &parent->transform());
     child->SetAnchors({1, 0.5f}, {1, 0.5f});
-    child->sizeDelta = {20, 20};
+    child->SetSizeDelta({20, 20});
     child->SetAnchoredPosition({-15, 0});
     UiSystem::Instance().Layout();
     EXPECT_EQ(child->screenRect(), (UiRect{{275, 140}, {295, 160}}));
 
-    parent->sizeDelta = {400, 100};  // the child stays pinned to the right edge
+    parent->SetSizeDelta({400, 100});  // the child stays pinned to the right edge
     UiSystem::Instance().Layout();
     EXPECT_EQ(child->screenRect(), (UiRect{{475, 140}, {495, 160}}));
     EXPECT_EQ(child->anchoredPosition(), Vec2(-15, 0));
@@ -145,8 +145,8 @@ TEST_F(RectTransformTest, RectIsComputedOnDemandBeforeAnyLayout) {
     Canvas* canvas = MakePixelCanvas();
     RectTransform* bar = RectTransform::Create("Bar", &canvas->transform());
     bar->SetAnchors({0, 1}, {1, 1});
-    bar->pivot = {0.5f, 1};
-    bar->sizeDelta = {-100, 80};
+    bar->SetPivot({0.5f, 1});
+    bar->SetSizeDelta({-100, 80});
     EXPECT_EQ(bar->rect().size(), Vec2(700, 80));
     bar->SetSizeWithCurrentAnchors(0, 300);
     EXPECT_EQ(bar->rect().size(), Vec2(300, 80));

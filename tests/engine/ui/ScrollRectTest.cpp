@@ -22,13 +22,13 @@ protected:
         scroll = view->gameObject().AddComponent<ScrollRect>();
         content = RectTransform::Create("Content", &view->transform());
         content->SetAnchors({0, 1}, {1, 1});
-        content->pivot = {0.5f, 1};
-        content->sizeDelta = {0, 1200};
+        content->SetPivot({0.5f, 1});
+        content->SetSizeDelta({0, 1200});
         scroll->content = content;
         auto* row = RectTransform::Create("Row0", &content->transform());
         row->SetAnchors({0, 1}, {1, 1});
-        row->pivot = {0.5f, 1};
-        row->sizeDelta = {0, 100};
+        row->SetPivot({0.5f, 1});
+        row->SetSizeDelta({0, 100});
         row->gameObject().AddComponent<Image>();
         rowButton = row->gameObject().AddComponent<Button>();
         rowButton->onClick.Connect([this] { ++clicks; });
@@ -59,7 +59,7 @@ TEST_F(ScrollRectTest, DragMovesContentUnderTheFingerAndSetsNormalizedPosition) 
 }
 
 TEST_F(ScrollRectTest, FlickCoastsWithDecelerationThenStops) {
-    content->sizeDelta = {0, 4000};  // long enough that the flick stops before the end
+    content->SetSizeDelta({0, 4000});  // long enough that the flick stops before the end
     DragPointer({300, 150}, {300, 350}, 4);
     const float released = ContentY();
     EXPECT_GT(scroll->velocity().y, 1000.f);
@@ -128,8 +128,8 @@ TEST_F(ScrollRectTest, DragAcrossTheAxisGoesToTheEnclosingScrollView) {
     pager->inertia = false;
     RectTransform* pages = RectTransform::Create("Pages", &pagerView->transform());
     pages->SetAnchors({0, 0}, {0, 1});
-    pages->pivot = {0, 0.5f};
-    pages->sizeDelta = {2400, 0};
+    pages->SetPivot({0, 0.5f});
+    pages->SetSizeDelta({2400, 0});
     pager->content = pages;
     scroll->transform().SetParent(&pages->transform(), false);
     scroll->inertia = false;

@@ -59,8 +59,8 @@ protected:
         RectTransform* rect = RectTransform::Create(name, &parent->transform());
         rect->gameObject().layer = parent->gameObject().layer;
         rect->SetAnchors(Vec2(0.f), Vec2(0.f));
-        rect->pivot = Vec2(0.f);
-        rect->sizeDelta = size;
+        rect->SetPivot(Vec2(0.f));
+        rect->SetSizeDelta(size);
         rect->SetAnchoredPosition(min);
         return rect;
     }

@@ -38,7 +38,7 @@ protected:
         mCell = engine::ParseTemplate(CellJson(cellW, cellH), "Cell", error);
         ASSERT_TRUE(mCell) << error;
         engine::RectTransform* list = engine::RectTransform::Create("List");
-        list->sizeDelta = {viewW, viewH};
+        list->SetSizeDelta({viewW, viewH});
         engine::RectTransform* viewport = engine::RectTransform::Create("Viewport", &list->transform());
         viewport->Stretch();
         engine::RectTransform* content = engine::RectTransform::Create("Content", &viewport->transform());
@@ -225,7 +225,7 @@ TEST_F(ScrollRectExTest, ANewWidthRearrangesTheGrid) {
     Build(350, 200, 100, 100);
     scroll->SetTotal(10);
     EXPECT_EQ(CellPlace(3), engine::Vec2(75, -150));
-    scroll->gameObject().GetComponent<engine::RectTransform>()->sizeDelta = {200, 200};
+    scroll->gameObject().GetComponent<engine::RectTransform>()->SetSizeDelta({200, 200});
     Frames(1);
     EXPECT_EQ(scroll->mPerLineCellNum, 2);
     EXPECT_EQ(CellPlace(3), engine::Vec2(150, -150));
@@ -240,9 +240,9 @@ namespace {
 // A sideways drag on a vertical list inside a horizontal pager pages; a vertical one scrolls.
 TEST_F(ScrollRectExTest, ADragAcrossTheListGoesToTheParent) {
     engine::RectTransform* pager = engine::RectTransform::Create("Pager");
-    pager->sizeDelta = {300, 500};
+    pager->SetSizeDelta({300, 500});
     engine::RectTransform* pages = engine::RectTransform::Create("Pages", &pager->transform());
-    pages->sizeDelta = {900, 500};
+    pages->SetSizeDelta({900, 500});
     auto* parent = pager->gameObject().AddComponent<engine::ScrollRect>();
     parent->content = pages;
     parent->horizontal = true;

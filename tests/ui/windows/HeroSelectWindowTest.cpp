@@ -132,8 +132,8 @@ using UiHeroModelTest = SmallWindowsTest;
 // new level's model replaces the old one.
 TEST_F(UiHeroModelTest, AnOfferModelFitsItsRectAndTurns) {
     engine::RectTransform* container = engine::RectTransform::Create("Slot");
-    container->sizeDelta = {60.f, 90.f};
-    container->pivot = {0.5f, 1.f};  // hung from its top edge, as the add-hero button's holder
+    container->SetSizeDelta({60.f, 90.f});
+    container->SetPivot({0.5f, 1.f});  // hung from its top edge, as the add-hero button's holder
     UiHeroModel shown;
     engine::GameObject* first = shown.Show(container->transform(), kThree[0]);
     ASSERT_NE(first, nullptr);
