@@ -15,6 +15,7 @@
 #include "app/AutoPlayer.h"
 #include "data/FeatureSwitches.h"
 #include "engine/path/SplineFollower.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/ui/UiSystem.h"
 #include "launch/Init.h"
 #include "world/Factory.h"
@@ -136,6 +137,7 @@ void BM_Autoplay(benchmark::State& state) {
         GameHarness game;
         game.Launch();
         engine::UiSystem::Install(game.engine(), false);
+        engine::TrailRenderer::SetRecording(false);  // as the headless desktop sets it
         std::ostringstream out;
         kiln_app::AutoPlayer player(out);
         game.engine().AddStageHook(engine::FrameStage::Tweens, [&player] { player.Update(); });
@@ -145,6 +147,7 @@ void BM_Autoplay(benchmark::State& state) {
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         benchmark::DoNotOptimize(player.EarnedTotal());
     }
+    engine::TrailRenderer::SetRecording(true);
     state.counters["game_s/wall_s"] = seconds * static_cast<double>(state.iterations()) / wall;
     engine::Log::SetEchoToStderr(true);
 }

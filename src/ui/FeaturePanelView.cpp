@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/FeaturePanel.h"
+#include "ui/MainBottomView.h"
 #include "ui/RefTextures.h"
 #include "ui/TzButton.h"
 
@@ -32,12 +33,13 @@ void OpenEntry(const std::string& name) {
 }  // namespace
 
 void FeaturePanelView::Awake() {
+    if (const auto* panel = engine::RectTransform::Of(transform())) mHome = panel->anchoredPosition();
     Refresh();
 }
 
 void FeaturePanelView::Update() {
     // A turned or resized screen re-lays the buttons at once, not at the next refresh.
-    if (ScreenSize() != mLaidOutFor) Layout();
+    if (ScreenSize() != mLaidOutFor || BottomPanelTop() != mLaidOutAbove) Layout();
     mSinceRefresh += engine::Time::UnscaledDeltaTime();
     if (mSinceRefresh < kRefreshPeriod) return;
     mSinceRefresh = 0.f;
@@ -99,12 +101,29 @@ engine::Vec2 FeaturePanelView::ScreenSize() const {
     return screen ? screen->size() : engine::Vec2(0.f);
 }
 
+float FeaturePanelView::BottomPanelTop() {
+    engine::Transform* window = transform().parent();
+    const auto* screen = window ? engine::RectTransform::Of(*window) : nullptr;
+    if (!mBottomPanel && window)
+        if (const auto* view = window->gameObject().GetComponentInChildren<MainBottomView>(true))
+            mBottomPanel = engine::RectTransform::Of(view->transform());
+    if (!mBottomPanel || !screen || screen->screenScale().y <= 0.f) return 0.f;
+    return (mBottomPanel->screenRect().max.y - screen->screenRect().min.y) / screen->screenScale().y;
+}
+
 void FeaturePanelView::Layout() {
     mLaidOutFor = ScreenSize();
+    mLaidOutAbove = BottomPanelTop();
     const engine::Vec2 size = mLaidOutFor;
-    // One row on a tall screen; rows of kWideRowLength on a wide one, left of the board and above
-    // the ball chip and the balls-info button.
-    const std::size_t perRow = size.y > size.x ? mButtons.size() : kWideRowLength;
+    const bool tall = size.y > size.x;
+    // One row on a tall screen, just above the bottom panel, where a board fitted to the width
+    // leaves room (the top right holds the coin window there); rows of kWideRowLength on a wide
+    // one, left of the board and above the ball chip and the balls-info button.
+    if (auto* panel = engine::RectTransform::Of(transform()); panel && mLaidOutAbove > 0.f) {
+        const float rowTop = mLaidOutAbove + kGapAboveBottom + panel->sizeDelta().y;
+        panel->SetAnchoredPosition(tall ? engine::Vec2(mHome.x, rowTop - size.y) : mHome);
+    }
+    const std::size_t perRow = tall ? mButtons.size() : kWideRowLength;
     for (std::size_t i = 0; i < mButtons.size(); ++i) {
         auto* rect = mButtons[i].object->GetComponent<engine::RectTransform>();
         const auto column = static_cast<float>(i % perRow), row = static_cast<float>(i / perRow);

@@ -10,6 +10,7 @@
 
 namespace engine {
 class GameObject;
+class RectTransform;
 class Text;
 }  // namespace engine
 
@@ -18,7 +19,8 @@ namespace Kiln {
 /// The main window's side panel: one small button per switched-on subsystem (FeaturePanel's
 /// entries), each with its label, an optional icon and a red point counting what is ready to
 /// collect. Rebuilt when the entries change, refreshed twice a second; empty without entries.
-/// The panel sits below the top bar's buffs, where neither the board nor a button ever is.
+/// On a wide screen the panel sits below the top bar's buffs, left of the board; on a tall one its
+/// row sits just above the bottom panel, and the board's room ends above it.
 class FeaturePanelView : public engine::Component {
 public:
     static constexpr float kRefreshPeriod = 0.5f;
@@ -27,6 +29,8 @@ public:
     static constexpr float kRowPitch = 118.f;
     static constexpr float kColumnPitch = 84.f;
     static constexpr std::size_t kWideRowLength = 3;
+    /// Canvas units between a tall screen's row and the bottom panel under it.
+    static constexpr float kGapAboveBottom = 16.f;
 
     void Awake() override;
     void Update() override;
@@ -52,10 +56,16 @@ private:
     void Layout();
     /// The size of the window the panel lies in (canvas units).
     engine::Vec2 ScreenSize() const;
+    /// The height of the bottom panel's top above the window's bottom edge (canvas units), or 0
+    /// before the window was laid out.
+    float BottomPanelTop();
 
     std::vector<Built> mButtons;
     float mSinceRefresh = 0.f;
     engine::Vec2 mLaidOutFor{0.f};
+    float mLaidOutAbove = 0.f;
+    const engine::RectTransform* mBottomPanel = nullptr;  // the main window's, found once
+    engine::Vec2 mHome{0.f};  // the panel's place on a wide screen, from the template
 };
 
 }  // namespace Kiln

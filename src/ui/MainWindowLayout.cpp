@@ -2,6 +2,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/FeaturePanelView.h"
 #include "ui/MainBottomView.h"
 #include "ui/MainRightView.h"
 #include "ui/MainTopView.h"
@@ -57,6 +58,12 @@ std::optional<BoardScreenArea> MainWindow::FreeRoomForBoard() {
         const engine::UiRect below = PlacedOnScreen(*info, *RectOf(right));
         area.avoid = {glm::min(area.avoid.min, below.min), glm::max(area.avoid.max, below.max)};
     }
+    // On a tall screen the side panel's row sits on the bottom panel: the board ends above it.
+    const auto* panel = window->gameObject().GetComponentInChildren<FeaturePanelView>(true);
+    const engine::RectTransform* panelRect = RectOf(panel);
+    if (panelRect && panel->ButtonCount() > 0 && engine::Screen::height() > engine::Screen::width())
+        area.free.min.y +=
+            (FeaturePanelView::kGapAboveBottom + panelRect->sizeDelta().y) * RectOf(window)->screenScale().y;
     return area;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "ui/FeaturePanel.h"
 #include "ui/FeaturePanelView.h"
+#include "ui/MainBottomView.h"
 #include "ui/MainRightView.h"
 #include "ui/MainTopView.h"
 #include "ui/MainWindow.h"
@@ -119,6 +121,21 @@ TEST_P(FeaturePanelViewTest, ButtonsCoverNothingElseOfTheMainWindow) {
             EXPECT_FALSE(rect->screenRect().Overlaps(button))
                 << name << " covers " << graphic->gameObject().name;
         }
+    }
+}
+
+// On a tall screen the top right holds the coin window and the board spans the width: the row
+// stands on the bottom panel, and the board's room ends above it.
+TEST_P(FeaturePanelViewTest, OnATallScreenTheRowStandsOnTheBottomPanelBelowTheBoard) {
+    if (GetParam().height < GetParam().width) GTEST_SKIP() << "rows left of the board on a wide screen";
+    const std::optional<BoardScreenArea> room = MainWindow::FreeRoomForBoard();
+    ASSERT_TRUE(room.has_value());
+    const float bottomTop =
+        engine::RectTransform::Of(window->_mMainBottomView->transform())->screenRect().max.y;
+    for (const char* name : {"btnOne", "btnTwo", "btnThree"}) {
+        const engine::UiRect button = RectOf(name)->screenRect();
+        EXPECT_GT(button.min.y, bottomTop) << name;
+        EXPECT_LE(button.max.y, room->free.min.y) << name << " lies in the board's room";
     }
 }
 
