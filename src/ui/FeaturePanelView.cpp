@@ -101,6 +101,11 @@ engine::Vec2 FeaturePanelView::ScreenSize() const {
     return screen ? screen->size() : engine::Vec2(0.f);
 }
 
+float FeaturePanelView::TallRowRoom() const {
+    const auto* panel = engine::RectTransform::Of(transform());
+    return panel ? kGapAboveBottom + panel->sizeDelta().y : 0.f;
+}
+
 float FeaturePanelView::BottomPanelTop() {
     engine::Transform* window = transform().parent();
     const auto* screen = window ? engine::RectTransform::Of(*window) : nullptr;
@@ -120,7 +125,7 @@ void FeaturePanelView::Layout() {
     // leaves room (the top right holds the coin window there); rows of kWideRowLength on a wide
     // one, left of the board and above the ball chip and the balls-info button.
     if (auto* panel = engine::RectTransform::Of(transform()); panel && mLaidOutAbove > 0.f) {
-        const float rowTop = mLaidOutAbove + kGapAboveBottom + panel->sizeDelta().y;
+        const float rowTop = mLaidOutAbove + TallRowRoom();
         panel->SetAnchoredPosition(tall ? engine::Vec2(mHome.x, rowTop - size.y) : mHome);
     }
     const std::size_t perRow = tall ? mButtons.size() : kWideRowLength;

@@ -40,6 +40,8 @@ public:
     /// The button built for the entry named `name`, or nullptr.
     engine::GameObject* Button(const std::string& name) const;
     std::size_t ButtonCount() const { return mButtons.size(); }
+    /// Canvas units a tall screen's row takes above the bottom panel, the gap under it included.
+    float TallRowRoom() const;
 
 private:
     struct Built {

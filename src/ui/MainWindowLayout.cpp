@@ -60,10 +60,8 @@ std::optional<BoardScreenArea> MainWindow::FreeRoomForBoard() {
     }
     // On a tall screen the side panel's row sits on the bottom panel: the board ends above it.
     const auto* panel = window->gameObject().GetComponentInChildren<FeaturePanelView>(true);
-    const engine::RectTransform* panelRect = RectOf(panel);
-    if (panelRect && panel->ButtonCount() > 0 && engine::Screen::height() > engine::Screen::width())
-        area.free.min.y +=
-            (FeaturePanelView::kGapAboveBottom + panelRect->sizeDelta().y) * RectOf(window)->screenScale().y;
+    if (panel && panel->ButtonCount() > 0 && engine::Screen::height() > engine::Screen::width())
+        area.free.min.y += panel->TallRowRoom() * RectOf(window)->screenScale().y;
     return area;
 }
 

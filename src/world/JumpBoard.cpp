@@ -62,12 +62,12 @@ void JumpBoard::SetAvailable(bool isActive, bool isPlayVfx) {
     if (isActive && isPlayVfx) PlayUpgradeVfx();
 }
 
-// Paying boards in their colour (lit up while a flash lasts), the others faded to grey.
 engine::MeshRenderer* JumpBoard::Mesh() {
     if (!mMesh) mMesh = gameObject().GetComponent<engine::MeshRenderer>();
     return mMesh;
 }
 
+// Paying boards in their colour (lit up while a flash lasts), the others faded to grey.
 void JumpBoard::ShowColor() {
     engine::MeshRenderer* mesh = Mesh();
     if (!mesh) return;
