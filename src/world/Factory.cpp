@@ -157,8 +157,9 @@ void Factory::LogicUpdate() {
 
 void Factory::StepLaps() {
     if (mLayout) mLayout->StepBoards();
-    for (auto& [id, hero] : mHeros)
-        hero->StepLap();
+    const std::vector<Hero*>& heroes = mHeros.InIdOrder();
+    for (std::size_t i = 0; i < heroes.size(); ++i)
+        heroes[i]->StepLap();
 }
 
 void Factory::ClearData() {

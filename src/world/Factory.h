@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,6 +12,7 @@
 #include "world/CameraMgr.h"
 #include "world/FlyTxt.h"
 #include "world/FlyTxtList.h"
+#include "world/HeroViews.h"
 
 namespace engine {
 class GameObject;
@@ -113,7 +113,7 @@ public:
 
     FactoryInfo* mFacInfo = nullptr;
     Layout* mLayout = nullptr;
-    std::map<int, Hero*> mHeros;
+    HeroViews mHeros;
     FlyTxtList earnProxyList;
     std::vector<std::unique_ptr<MergeAnimProxy>> mMergeAnims;
     std::vector<Layout*> mNeedClearLayouts;

@@ -52,7 +52,7 @@ Hero* Factory::GenHero(HeroInfo* heroInfo, bool isFromMerge) {
     hero->SetData(this, heroInfo, isFromMerge, true);
     auto it = mHeros.find(heroInfo->mHeroID);
     if (it != mHeros.end() && it->second != hero) it->second->ClearData();
-    mHeros[heroInfo->mHeroID] = hero;
+    mHeros.Set(heroInfo->mHeroID, hero);
     return hero;
 }
 
@@ -64,7 +64,7 @@ void Factory::OnReloadHero(int heroID) {
     engine::Log::Info("OnReloadHero " + std::to_string(heroID) + " ");
     if (Hero* view = GetHeroViewWithID(heroID)) {
         view->ClearData();
-        mHeros.erase(heroID);
+        mHeros.Erase(heroID);
     }
     if (mFacInfo) GenHero(mFacInfo->HeroOfID(heroID), false);
 }
@@ -72,7 +72,7 @@ void Factory::OnReloadHero(int heroID) {
 void Factory::ClearAllHeroes() {
     for (auto& [id, hero] : mHeros)
         hero->ClearData();
-    mHeros.clear();
+    mHeros.Clear();
 }
 
 Hero* Factory::GetHeroViewWithID(int heroID) const {
@@ -92,7 +92,7 @@ void Factory::OnMergeHero(int newHeroID, const std::vector<int>& dels) {
         views.push_back(view);
         balls.push_back(&view->transform());
         view->ReadyMerge();
-        mHeros.erase(id);
+        mHeros.Erase(id);
     }
     if (views.size() != 3)
         engine::Log::Error("mergeHeros " + std::to_string(views.size()) + " dels " +

@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "world/Factory.h"
 #include "world/JumpBoard.h"
 #include "world/Layout.h"
@@ -53,7 +54,12 @@ void Hero::Awake() {
     mTrail = gameObject().GetComponent<engine::TrailRenderer>();
 }
 
+void Hero::OnDisable() {
+    ++sRecordChanges;
+}
+
 void Hero::SetData(Factory* baseFactory, HeroInfo* heroInfo, bool isFromMerge, bool isMainLayout) {
+    ++sRecordChanges;
     mFactory = baseFactory;
     mFacInfo = baseFactory ? baseFactory->mFacInfo : nullptr;
     mFacLayout = baseFactory ? baseFactory->mLayout : nullptr;
@@ -105,28 +111,27 @@ void Hero::LogicUpdate() {
     if (mHeroState == HeroState::Stair_Physics && mFacLayout->IsBelowCatchFloor(transform().position().y))
         CatchFloor();
     const float dt = engine::Time::DeltaTime();
-    const float s = mHeroInfo->SpeedMulti();
     bool next = true;
     while (next) {
         next = false;
         switch (mHeroState) {
             case HeroState::Pipe:
-                next = StepPipe(dt, s);
+                next = StepPipe(dt);
                 break;
             case HeroState::Stair_Spline:
                 next = StepStairs(dt);
                 break;
             case HeroState::Rise:
-                StepRise(dt, s);
+                StepRise(dt);
                 break;
             case HeroState::ReadyRise:
-                StepReadyRise(dt, s);
+                StepReadyRise(dt);
                 break;
             case HeroState::ReturnStart:
                 StepReturnStart();
                 break;
             case HeroState::ReturnBorn:
-                StepReturnBorn(dt, s);
+                StepReturnBorn(dt);
                 break;
             default:
                 break;
@@ -137,8 +142,43 @@ void Hero::LogicUpdate() {
 }
 
 void Hero::StepLap() {
+    if (mWaiting) {
+        // Nothing of the ball moved, so its path step would do nothing either; the frame's
+        // spacing runs first, as in LogicUpdate, and may show it another front.
+        if (UnchangedSinceWaiting()) {
+            SpaceCrowd();
+            if (FrontUnchangedSinceWaiting()) return;
+        }
+        mWaiting = false;
+    }
     if (mSplineController) mSplineController->Advance();
     LogicUpdate();
+}
+
+void Hero::NoteWaiting() {
+    // A ball on a path or in its coin cool-down would still change in its step.
+    mWaiting = isCanAddCoin && (!mSplineController || !mSplineController->spline());
+    if (!mWaiting) return;
+    mWait.info = mHeroInfo;
+    mWait.front = mFrontHero;
+    mWait.frontPose = &mFrontHero->transform();
+    mWait.frontVersion = mWait.frontPose->poseVersion();
+    mWait.ownVersion = transform().poseVersion();
+    mWait.hierarchy = engine::Transform::HierarchyVersion();
+    mWait.records = sRecordChanges;
+}
+
+bool Hero::UnchangedSinceWaiting() const {
+    return mHeroState == HeroState::Pipe && isCanAddCoin && mHeroInfo && mHeroInfo == mWait.info &&
+           mFacLayout && sRecordChanges == mWait.records &&
+           engine::Transform::HierarchyVersion() == mWait.hierarchy &&
+           transform().poseVersion() == mWait.ownVersion;
+}
+
+// The front's transform is read only while no record changed: until then it is the live ball's.
+bool Hero::FrontUnchangedSinceWaiting() const {
+    return mFrontHero == mWait.front && sRecordChanges == mWait.records &&
+           mWait.frontPose->poseVersion() == mWait.frontVersion;
 }
 
 bool Hero::MoveTowards(const engine::Vec3& target, float step, float tolerance) {
@@ -150,14 +190,16 @@ bool Hero::MoveTowards(const engine::Vec3& target, float step, float tolerance) 
     return glm::length(target - moved) <= tolerance;
 }
 
-bool Hero::StepPipe(float dt, float s) {
+// A queued ball waiting behind another reads no more than it needs: ten thousand may wait.
+bool Hero::StepPipe(float dt) {
     if (IsCloseFrontHero()) {
         StopBody();
+        NoteWaiting();
         return false;
     }
     if (!mFacLayout->mSplineStartPos) return false;
     if (!MoveTowards(mFacLayout->mSplineStartPos->position(), mHeroInfo->mMoveSpeed() * dt,
-                     kPathTolerance * s))
+                     kPathTolerance * mHeroInfo->SpeedMulti()))
         return false;
     StopBody();
     EnterStairs(mHeroInfo->mMoveSpeed());
@@ -224,8 +266,9 @@ bool Hero::StepStairs(float dt) {
     return true;
 }
 
-void Hero::StepRise(float dt, float s) {
+void Hero::StepRise(float dt) {
     if (!mFacLayout->mRisePos) return;
+    const float s = mHeroInfo->SpeedMulti();
     if (!MoveTowards(mFacLayout->mRisePos->position(), mHeroInfo->mRiseSpeed() * dt, kPathTolerance * s))
         return;
     StopBody();
@@ -243,7 +286,8 @@ void Hero::StepRise(float dt, float s) {
     mSplineController->SetPosition(0.f);
 }
 
-void Hero::StepReadyRise(float dt, float s) {
+void Hero::StepReadyRise(float dt) {
+    const float s = mHeroInfo->SpeedMulti();
     if (!MoveTowards(mReadyRiseTarget, mHeroInfo->mReadyRiseMoveSpeed * dt, kReadyRiseTolerance * s)) return;
     StopBody();
     transform().SetPosition(mReadyRiseTarget);
@@ -259,8 +303,9 @@ void Hero::StepReturnStart() {
     if (mFacInfo) mFacInfo->SetHeroCompletionTimes(mHeroInfo->mLevel(), 1);
 }
 
-void Hero::StepReturnBorn(float dt, float s) {
+void Hero::StepReturnBorn(float dt) {
     if (!mFacLayout->mBornPos) return;
+    const float s = mHeroInfo->SpeedMulti();
     if (!MoveTowards(mFacLayout->mBornPos->position(), mHeroInfo->mFlySpeed * dt, kBornTolerance * s)) return;
     transform().SetPosition(mFacLayout->mBornPos->position());
     StopBody();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -52,6 +53,7 @@ public:
 
     void LoadFields(const engine::FieldReader& fields) override;
     void Awake() override;
+    void OnDisable() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerStay(engine::Collider& other) override;
     /// The front-ball rule for a ball `hero` that touches this one.
@@ -84,18 +86,43 @@ public:
     engine::Vec3 mReadyRiseTarget{0.f};
 
 private:
+    /// What a queued ball held by the one ahead read in its last step. While none of it changed
+    /// its next step would do the same nothing again, so it is skipped: a crowd of thousands
+    /// waits in the pipe, and each step of each waiting ball would read half a dozen objects.
+    struct Waiting {
+        const HeroInfo* info = nullptr;
+        const Hero* front = nullptr;
+        const engine::Transform* frontPose = nullptr;
+        std::uint64_t frontVersion = 0;
+        std::uint64_t ownVersion = 0;
+        std::uint64_t hierarchy = 0;
+        std::uint64_t records = 0;
+    };
+    /// Bumped whenever a ball's record is set, dropped or its view leaves the live scene: a
+    /// waiting ball's front may have gone.
+    static inline std::uint64_t sRecordChanges = 0;
+
+    /// Notes that the pipe step just found the ball held, with both poses freshly read.
+    void NoteWaiting();
+    /// The ball itself: state, record, cool-down and pose as when it began to wait.
+    bool UnchangedSinceWaiting() const;
+    bool FrontUnchangedSinceWaiting() const;
+
+    bool mWaiting = false;
+    Waiting mWait;
+
     void SetupMain(bool isFromMerge);
     void SetupDeputy();
     /// A multiplier zone touched in the drop game.
     void EnterZone(const engine::GameObject& zone);
     engine::Routine ClearDataLater();
     /// One state step; true when the machine moved on and the next state runs in this frame.
-    bool StepPipe(float dt, float s);
+    bool StepPipe(float dt);
     bool StepStairs(float dt);
-    void StepRise(float dt, float s);
-    void StepReadyRise(float dt, float s);
+    void StepRise(float dt);
+    void StepReadyRise(float dt);
     void StepReturnStart();
-    void StepReturnBorn(float dt, float s);
+    void StepReturnBorn(float dt);
     void StepCoolDown(float dt);
     /// Once a frame for the whole board: shows each ball the one directly ahead.
     void SpaceCrowd();

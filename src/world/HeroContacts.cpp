@@ -29,10 +29,12 @@ constexpr int kPhysicsOncePerBoardLevel = 8;
 // Two balls of radius 0.5 whose trigger colliders would touch.
 constexpr float kTouchDistance = 1.f + engine::ContactTracker::kContactOffset;
 
+// What the spacing pass reads of a ball, copied once so the sorts touch no ball.
 struct Placed {
     Hero* hero;
     engine::Vec3 pos;
     float key;  // pipe: height; stairs: path position
+    float id;
 };
 
 // Reused from frame to frame: a steady frame allocates nothing.
@@ -68,24 +70,23 @@ void Collect(const Factory& factory, Crowd& crowd) {
     crowd.pipe.clear();
     crowd.stairs.clear();
     crowd.others.clear();
-    for (const auto& [id, hero] : factory.mHeros) {
+    for (Hero* hero : factory.mHeros.InIdOrder()) {
         if (!hero->mHeroInfo || hero->mHeroState == HeroState::None) continue;
         const engine::Vec3 pos = hero->transform().position();
         if (hero->mHeroState == HeroState::Pipe) {
-            crowd.pipe.push_back({hero, pos, pos.y});
+            crowd.pipe.push_back({hero, pos, pos.y, hero->mHeroID});
             continue;
         }
         if (hero->mHeroState == HeroState::Stair_Spline)
-            crowd.stairs.push_back({hero, pos, hero->mSplinePos()});
-        crowd.others.push_back({hero, pos, 0.f});
+            crowd.stairs.push_back({hero, pos, hero->mSplinePos(), hero->mHeroID});
+        crowd.others.push_back({hero, pos, 0.f, hero->mHeroID});
     }
 }
 
-void ShowAhead(Hero& ball, Hero* ahead) {
-    if (ahead)
-        ball.ConsiderFront(*ahead);
-    else
-        ball.mFrontHero = nullptr;
+// Sorts unless already in order: a queue that did not move keeps its order from frame to frame.
+template <class Less>
+void SortIfNeeded(std::vector<Placed>& balls, Less less) {
+    if (!std::is_sorted(balls.begin(), balls.end(), less)) std::sort(balls.begin(), balls.end(), less);
 }
 
 // Keeps of the balls off the pipe those that could touch a queued one.
@@ -199,22 +200,26 @@ void Hero::SpaceCrowd() {
     crowd.factory = mFactory;
     crowd.frame = engine::Time::FrameCount();
     Collect(*mFactory, crowd);
-    std::sort(crowd.stairs.begin(), crowd.stairs.end(), [](const Placed& a, const Placed& b) {
-        return a.key != b.key ? a.key < b.key : a.hero->mHeroID < b.hero->mHeroID;
+    // In this order the ball after each is the one ahead by ConsiderFront's rule, so the pass
+    // sets the fronts itself: on the stairs the next along the path (ties: the higher id).
+    SortIfNeeded(crowd.stairs, [](const Placed& a, const Placed& b) {
+        return a.key != b.key ? a.key < b.key : a.id < b.id;
     });
     for (std::size_t i = 0; i < crowd.stairs.size(); ++i) {
         const bool next = i + 1 < crowd.stairs.size() && Touching(crowd.stairs[i], crowd.stairs[i + 1]);
-        ShowAhead(*crowd.stairs[i].hero, next ? crowd.stairs[i + 1].hero : nullptr);
+        crowd.stairs[i].hero->mFrontHero = next ? crowd.stairs[i + 1].hero : nullptr;
     }
-    // Down the pipe: lower first; at one height the higher id is ahead.
-    std::sort(crowd.pipe.begin(), crowd.pipe.end(), [](const Placed& a, const Placed& b) {
-        return a.key != b.key ? a.key < b.key : a.hero->mHeroID > b.hero->mHeroID;
+    // Down the pipe: lower first; at one height the higher id is ahead. Any touching ball off the
+    // pipe is ahead of a queued one.
+    std::reverse(crowd.pipe.begin(), crowd.pipe.end());  // collected by rising id
+    SortIfNeeded(crowd.pipe, [](const Placed& a, const Placed& b) {
+        return a.key != b.key ? a.key < b.key : a.id > b.id;
     });
     KeepNearPipe(crowd);
     for (std::size_t i = 0; i < crowd.pipe.size(); ++i) {
         const bool next = i > 0 && Touching(crowd.pipe[i], crowd.pipe[i - 1]);
-        ShowAhead(*crowd.pipe[i].hero,
-                  next ? crowd.pipe[i - 1].hero : NearestTouching(crowd.pipe[i], crowd.others));
+        crowd.pipe[i].hero->mFrontHero =
+            next ? crowd.pipe[i - 1].hero : NearestTouching(crowd.pipe[i], crowd.others);
     }
 }
 
@@ -237,6 +242,7 @@ bool Hero::IsRepeatedBoard(JumpBoard* board) {
 
 // The model deleted the merged heroes before telling the view, so their records are gone.
 void Hero::ReadyMerge() {
+    ++sRecordChanges;
     mHeroInfo = nullptr;
     mHeroState = HeroState::None;
     SyncBroadphase();
@@ -277,6 +283,7 @@ void Hero::SwitchTrail(bool on) {
 }
 
 void Hero::ClearData() {
+    ++sRecordChanges;
     mHeroInfo = nullptr;
     mFactory = nullptr;
     mFacInfo = nullptr;

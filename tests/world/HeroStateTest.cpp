@@ -1,5 +1,6 @@
 #include <functional>
 #include <set>
+#include <utility>
 
 #include "WorldFixture.h"
 #include "economy/HeroInfo.h"
@@ -246,6 +247,50 @@ TEST_F(HeroStateTest, ACrowdedTypeFBoardKeepsEveryBallEarning) {
     game.RunSeconds(120.0);
     Brisk::EventManager::RemoveListener(paid);
     EXPECT_EQ(earned.size(), 60u) << "every ball landed at least once in two minutes";
+}
+
+}  // namespace Kiln::test
+
+namespace Kiln::test {
+
+// A queued ball held by the one ahead skips its steps while nothing it read changed; any change
+// the front rule reads must start it again on its very next step, as a ball stepped in full would.
+TEST_F(HeroStateTest, AWaitingBallGoesOnOnceWhatHeldItChanges) {
+    const std::pair<const char*, std::function<void(Hero & front, Hero & back)>> changes[] = {
+        {"the one ahead moves a little, still touching",
+         [](Hero& front, Hero&) {
+             front.transform().SetPosition(front.transform().position() + engine::Vec3(0.f, -1.005f, 0.f));
+         }},
+        {"the one ahead goes back to the pool", [](Hero& front, Hero&) { front.ClearData(); }},
+        {"the one ahead is hidden", [](Hero& front, Hero&) { front.gameObject().SetActive(false); }},
+        {"the ball itself is moved back",
+         [](Hero&, Hero& back) {
+             back.transform().SetPosition(back.transform().position() + engine::Vec3(0.f, 2.f, 0.f));
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        Board(1, 1);
+        if (View()->mHeros.size() < 2) Summon(1);
+        ASSERT_GE(View()->mHeros.size(), 2u);
+        Hero* back = View()->mHeros.begin()->second;
+        Hero* front = std::next(View()->mHeros.begin())->second;
+        for (Hero* h : {back, front}) {
+            h->mHeroState = HeroState::Pipe;
+            h->transform().SetPosition(L().mBornPos->position());
+        }
+        back->OnTriggerStay(*front->mCollider);
+        back->StepLap();
+        ASSERT_EQ(back->mFrontHero, front);
+        const engine::Vec3 held = back->transform().position();
+        back->StepLap();
+        ASSERT_EQ(back->transform().position(), held) << "still held";
+        change(*front, *back);
+        const engine::Vec3 before = back->transform().position();
+        back->StepLap();
+        EXPECT_NE(back->transform().position(), before) << "it goes on at once";
+        TearDown();
+    }
 }
 
 }  // namespace Kiln::test

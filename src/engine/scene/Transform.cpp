@@ -11,6 +11,7 @@
 namespace engine {
 
 void Transform::MarkDirty() {
+    ++mPoseChanges;
     if (mWorldDirty) return;
     mWorldDirty = true;
     for (Transform* child : mChildren)

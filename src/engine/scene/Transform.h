@@ -85,6 +85,16 @@ public:
     /// something changed below. The layout pass clears both as it places.
     void MarkUiChanged();
 
+    /// Grows with every change of the local pose of this object or of one above it: while it and
+    /// HierarchyVersion() stay the same, so does the world pose read with them. (The sum of the
+    /// chain's own counts, which only grow; a new parent is told by HierarchyVersion.)
+    std::uint64_t poseVersion() const {
+        std::uint64_t sum = 0;
+        for (const Transform* t = this; t; t = t->mParent)
+            sum += t->mPoseChanges;
+        return sum;
+    }
+
     /// Bumped whenever any transform changes parent, so cached walks up the tree know to redo.
     static std::uint64_t HierarchyVersion() { return sHierarchyVersion; }
 
@@ -103,6 +113,8 @@ private:
     void MarkDirty();
     void UpdateWorld() const;
 
+    // Beside the local position: a waiting reader checks both without another cache line.
+    std::uint64_t mPoseChanges = 0;
     Vec3 mLocalPosition{0.f};
     Quat mLocalRotation{1.f, 0.f, 0.f, 0.f};
     Vec3 mLocalScale{1.f};

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -146,6 +149,55 @@ TEST_F(TransformTest, WorldPoseFollowsEveryChangeAbove) {
         ExpectNear(leaf.position(), step.position);
         ExpectNear(leaf.forward(), step.forward);
         ExpectNear(leaf.InverseTransformPoint(step.position), {0, 0, 0});
+    }
+}
+
+// A reader keeps a pose with (poseVersion, HierarchyVersion) and trusts it while both stay: any
+// change here or above must show, however the pose was read in between (a plain position() read
+// leaves this object's own cache unfilled).
+TEST_F(TransformTest, PoseVersionShowsEveryChangeHereOrAbove) {
+    Transform& top = Make("top");
+    Transform& leaf = Make("leaf", &top);
+    Transform& other = Make("other");
+    const auto version = [&leaf] {
+        return std::make_pair(leaf.poseVersion(), Transform::HierarchyVersion());
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"move top",
+         [&] {
+             top.SetLocalPosition({1, 0, 0});
+         }},
+        {"move top again",
+         [&] {
+             top.SetPosition({2, 0, 0});
+         }},
+        {"turn top",
+         [&] {
+             top.SetLocalEulerAngles({0, 90, 0});
+         }},
+        {"move leaf",
+         [&] {
+             leaf.SetPosition({0, 1, 0});
+         }},
+        {"move leaf again",
+         [&] {
+             leaf.SetLocalPosition({0, 2, 0});
+         }},
+        {"scale leaf", [&] { leaf.SetLocalScale(Vec3(2.f)); }},
+        {"reparent leaf", [&] { leaf.SetParent(&other, false); }},
+        {"move new parent",
+         [&] {
+             other.SetLocalPosition({0, 0, 5});
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        (void)leaf.position();
+        const auto before = version();
+        (void)leaf.position();
+        EXPECT_EQ(version(), before) << "reading changes nothing";
+        change();
+        EXPECT_NE(version(), before);
     }
 }
 
