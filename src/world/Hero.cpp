@@ -159,7 +159,6 @@ void Hero::NoteWaiting() {
     // A ball on a path or in its coin cool-down would still change in its step.
     mWaiting = isCanAddCoin && (!mSplineController || !mSplineController->spline());
     if (!mWaiting) return;
-    mWait.info = mHeroInfo;
     mWait.front = mFrontHero;
     mWait.frontPose = &mFrontHero->transform();
     mWait.frontVersion = mWait.frontPose->poseVersion();
@@ -169,9 +168,8 @@ void Hero::NoteWaiting() {
 }
 
 bool Hero::UnchangedSinceWaiting() const {
-    return mHeroState == HeroState::Pipe && isCanAddCoin && mHeroInfo && mHeroInfo == mWait.info &&
-           mFacLayout && sRecordChanges == mWait.records &&
-           engine::Transform::HierarchyVersion() == mWait.hierarchy &&
+    return mHeroState == HeroState::Pipe && isCanAddCoin && mHeroInfo && mFacLayout &&
+           sRecordChanges == mWait.records && engine::Transform::HierarchyVersion() == mWait.hierarchy &&
            transform().poseVersion() == mWait.ownVersion;
 }
 

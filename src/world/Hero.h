@@ -60,46 +60,20 @@ public:
     void ConsiderFront(Hero& hero);
     void OnCollisionEnter(const engine::Collision& collision) override;
 
-    Factory* mFactory = nullptr;
-    FactoryInfo* mFacInfo = nullptr;
-    Layout* mFacLayout = nullptr;
-    HeroInfo* mHeroInfo = nullptr;
-    float mHeroID = 0.f;
-    engine::Transform* mModel = nullptr;
-    engine::Animation* mFlashAni = nullptr;
-    engine::TrailRenderer* mTrail = nullptr;
-    /// Whether the trail is shown; SwitchTrail keeps the renderer in step.
-    bool mTrailOn = false;
-    engine::Rigidbody* mRigidbody = nullptr;
-    engine::Collider* mCollider = nullptr;
-    engine::SplineFollower* mSplineController = nullptr;
-    HeroState mHeroState = HeroState::None;
-    Hero* mFrontHero = nullptr;
-    float mDisFromFront = 0.f;
-    float mIncomeMul = 0.f;
-    std::vector<JumpBoard*> mJumpBoardList;
-    float mLastPosY = 0.f;
-    float t_Down = 0.f;
-    float t_Up = 0.f;
-    float coolTimer = 0.f;
-    bool isCanAddCoin = true;
-    engine::Vec3 mReadyRiseTarget{0.f};
-
 private:
     /// What a queued ball held by the one ahead read in its last step. While none of it changed
     /// its next step would do the same nothing again, so it is skipped: a crowd of thousands
     /// waits in the pipe, and each step of each waiting ball would read half a dozen objects.
     struct Waiting {
-        const HeroInfo* info = nullptr;
+        std::uint64_t records = 0;
+        std::uint64_t hierarchy = 0;
+        std::uint64_t ownVersion = 0;
         const Hero* front = nullptr;
         const engine::Transform* frontPose = nullptr;
         std::uint64_t frontVersion = 0;
-        std::uint64_t ownVersion = 0;
-        std::uint64_t hierarchy = 0;
-        std::uint64_t records = 0;
     };
     /// Bumped whenever a ball's record is set, dropped or its view leaves the live scene: a
-    /// waiting ball's front may have gone.
+    /// waiting ball's front may have gone (a new record also means a new set-up).
     static inline std::uint64_t sRecordChanges = 0;
 
     /// Notes that the pipe step just found the ball held, with both poses freshly read.
@@ -108,9 +82,41 @@ private:
     bool UnchangedSinceWaiting() const;
     bool FrontUnchangedSinceWaiting() const;
 
+public:
+    // First what the frame's walks read of every ball (the spacing pass, the waiting check), so
+    // it shares the object's first cache lines: a crowd of thousands is walked several times.
+    HeroInfo* mHeroInfo = nullptr;
+    Layout* mFacLayout = nullptr;
+    Hero* mFrontHero = nullptr;
+    float mHeroID = 0.f;
+    HeroState mHeroState = HeroState::None;
+    bool isCanAddCoin = true;
+
+private:
     bool mWaiting = false;
     Waiting mWait;
 
+public:
+    Factory* mFactory = nullptr;
+    FactoryInfo* mFacInfo = nullptr;
+    engine::Transform* mModel = nullptr;
+    engine::Animation* mFlashAni = nullptr;
+    engine::TrailRenderer* mTrail = nullptr;
+    /// Whether the trail is shown; SwitchTrail keeps the renderer in step.
+    bool mTrailOn = false;
+    engine::Rigidbody* mRigidbody = nullptr;
+    engine::Collider* mCollider = nullptr;
+    engine::SplineFollower* mSplineController = nullptr;
+    float mDisFromFront = 0.f;
+    float mIncomeMul = 0.f;
+    std::vector<JumpBoard*> mJumpBoardList;
+    float mLastPosY = 0.f;
+    float t_Down = 0.f;
+    float t_Up = 0.f;
+    float coolTimer = 0.f;
+    engine::Vec3 mReadyRiseTarget{0.f};
+
+private:
     void SetupMain(bool isFromMerge);
     void SetupDeputy();
     /// A multiplier zone touched in the drop game.

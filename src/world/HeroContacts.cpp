@@ -17,6 +17,7 @@
 #include "world/Hero.h"
 #include "world/JumpBoard.h"
 #include "world/Layout.h"
+#include "world/PipeOrder.h"
 #include "world/WorldRes.h"
 
 // The ball's contacts, its part in merges and board swaps, and its release.
@@ -41,7 +42,10 @@ struct Placed {
 struct Crowd {
     const Factory* factory = nullptr;
     std::int64_t frame = -1;
-    std::vector<Placed> pipe, stairs, others;
+    std::vector<Placed> pipe, stairs, others, sorted;
+    std::vector<std::uint64_t> pipeKeys;
+    std::vector<std::uint32_t> pipeOrder;
+    PipeOrder sorter;
 };
 
 Crowd& SharedCrowd() {
@@ -83,10 +87,16 @@ void Collect(const Factory& factory, Crowd& crowd) {
     }
 }
 
-// Sorts unless already in order: a queue that did not move keeps its order from frame to frame.
-template <class Less>
-void SortIfNeeded(std::vector<Placed>& balls, Less less) {
-    if (!std::is_sorted(balls.begin(), balls.end(), less)) std::sort(balls.begin(), balls.end(), less);
+// Down the pipe: lower first; at one height the higher id is ahead.
+void SortPipe(Crowd& crowd) {
+    crowd.pipeKeys.clear();
+    for (const Placed& ball : crowd.pipe)
+        crowd.pipeKeys.push_back(PipeOrder::Key(ball.key, ball.id));
+    crowd.sorter.Sort(crowd.pipeKeys, crowd.pipeOrder);
+    crowd.sorted.clear();
+    for (std::uint32_t index : crowd.pipeOrder)
+        crowd.sorted.push_back(crowd.pipe[index]);
+    crowd.pipe.swap(crowd.sorted);
 }
 
 // Keeps of the balls off the pipe those that could touch a queued one.
@@ -202,19 +212,14 @@ void Hero::SpaceCrowd() {
     Collect(*mFactory, crowd);
     // In this order the ball after each is the one ahead by ConsiderFront's rule, so the pass
     // sets the fronts itself: on the stairs the next along the path (ties: the higher id).
-    SortIfNeeded(crowd.stairs, [](const Placed& a, const Placed& b) {
-        return a.key != b.key ? a.key < b.key : a.id < b.id;
-    });
+    std::sort(crowd.stairs.begin(), crowd.stairs.end(),
+              [](const Placed& a, const Placed& b) { return a.key != b.key ? a.key < b.key : a.id < b.id; });
     for (std::size_t i = 0; i < crowd.stairs.size(); ++i) {
         const bool next = i + 1 < crowd.stairs.size() && Touching(crowd.stairs[i], crowd.stairs[i + 1]);
         crowd.stairs[i].hero->mFrontHero = next ? crowd.stairs[i + 1].hero : nullptr;
     }
-    // Down the pipe: lower first; at one height the higher id is ahead. Any touching ball off the
-    // pipe is ahead of a queued one.
-    std::reverse(crowd.pipe.begin(), crowd.pipe.end());  // collected by rising id
-    SortIfNeeded(crowd.pipe, [](const Placed& a, const Placed& b) {
-        return a.key != b.key ? a.key < b.key : a.id > b.id;
-    });
+    // Any touching ball off the pipe is ahead of a queued one.
+    SortPipe(crowd);
     KeepNearPipe(crowd);
     for (std::size_t i = 0; i < crowd.pipe.size(); ++i) {
         const bool next = i > 0 && Touching(crowd.pipe[i], crowd.pipe[i - 1]);

@@ -46,6 +46,7 @@ double Hero::SettlementIncome() {
     if (mFacInfo) mFacInfo->SetHeroCompletionTimes(mHeroInfo->mLevel(), -1);
     mHeroState = HeroState::None;
     mHeroInfo = nullptr;
+    ++sRecordChanges;
     StartRoutine(ClearDataLater(), "ClearSettled");
     return gain;
 }
