@@ -1,5 +1,6 @@
 #include "world/PipeOrder.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <numeric>
@@ -10,6 +11,7 @@ namespace {
 constexpr int kDigitBits = 8;
 constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
 constexpr int kPasses = 64 / kDigitBits;
+constexpr std::size_t kComparisonSortMax = 256;
 }  // namespace
 
 std::uint64_t PipeOrder::Key(float height, float id) {
@@ -24,6 +26,12 @@ std::uint64_t PipeOrder::Key(float height, float id) {
 void PipeOrder::Sort(const std::vector<std::uint64_t>& keys, std::vector<std::uint32_t>& order) {
     order.resize(keys.size());
     std::iota(order.begin(), order.end(), 0u);
+    // A short queue (the table's boards) sorts faster by comparison than by eight passes.
+    if (keys.size() <= kComparisonSortMax) {
+        std::sort(order.begin(), order.end(),
+                  [&keys](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
+        return;
+    }
     mScratch.resize(keys.size());
     for (int pass = 0; pass < kPasses; ++pass) {
         const int shift = pass * kDigitBits;

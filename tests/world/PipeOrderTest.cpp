@@ -55,12 +55,15 @@ TEST(PipeOrderTest, SortsAsTheQueueRuleDoes) {
     }
 }
 
+// Long enough for the radix passes, with ties, signed zeros and heights below zero.
 TEST(PipeOrderTest, AThousandsStrongQueueComesOutAsByComparison) {
     std::mt19937 random(21);
     std::uniform_int_distribution<int> step(0, 40);  // few heights: many ties
     std::vector<Ball> balls;
-    for (int id = 0; id < 10000; ++id)
-        balls.push_back({3.5f + 0.25f * static_cast<float>(step(random)) - 5.f, static_cast<float>(id)});
+    for (int id = 0; id < 10000; ++id) {
+        const float height = 0.25f * static_cast<float>(step(random)) - 1.5f;  // some below zero
+        balls.push_back({height == 0.f && id % 2 ? -0.f : height, static_cast<float>(id)});
+    }
     std::shuffle(balls.begin(), balls.end(), random);
     EXPECT_EQ(ByRadix(balls), ByComparison(balls));
 }
