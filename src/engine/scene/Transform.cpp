@@ -54,6 +54,7 @@ Vec3 Transform::position() const {
 
 void Transform::SetPosition(const Vec3& world) {
     mLocalPosition = mParent ? mParent->InverseTransformPoint(world) : world;
+    NoteMoveToParent();
     MarkDirty();
     if (uiRect) MarkUiChanged();
 }
@@ -140,9 +141,11 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Quat worldRot = rotation();
     const Vec3 worldScale = lossyScale();
     std::erase(SiblingList(), this);
+    NoteMoveToParent();
     mParent = parent;
     ++sHierarchyVersion;
     SiblingList().push_back(this);
+    NoteMoveToParent();
     MarkDirty();
     if (worldPositionStays) {
         SetPosition(worldPos);
@@ -189,6 +192,7 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
     auto& list = SiblingList();
     std::erase(list, this);
+    NoteMoveToParent();
     const auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list.size())));
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), this);
 }
@@ -197,6 +201,7 @@ void Transform::SetAsLastSibling() {
     auto& list = SiblingList();
     std::erase(list, this);
     list.push_back(this);
+    NoteMoveToParent();
 }
 
 }  // namespace engine

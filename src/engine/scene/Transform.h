@@ -22,6 +22,7 @@ public:
     Vec3 localPosition() const { return mLocalPosition; }
     void SetLocalPosition(const Vec3& p) {
         mLocalPosition = p;
+        NoteMoveToParent();
         MarkDirty();
         if (uiRect) MarkUiChanged();
     }
@@ -87,6 +88,10 @@ public:
 
     /// Bumped whenever any transform changes parent, so cached walks up the tree know to redo.
     static std::uint64_t HierarchyVersion() { return sHierarchyVersion; }
+    /// Bumped whenever a child's local position changes or a child comes, goes or changes place
+    /// among its siblings: what is built from the children (a path's points) knows when to redo
+    /// without reading them all.
+    std::uint64_t childrenVersion() const { return mChildrenVersion; }
 
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
@@ -102,12 +107,16 @@ private:
     /// subtree is dirty already, so the walk stops there.
     void MarkDirty();
     void UpdateWorld() const;
+    void NoteMoveToParent() {
+        if (mParent) ++mParent->mChildrenVersion;
+    }
 
     Vec3 mLocalPosition{0.f};
     Quat mLocalRotation{1.f, 0.f, 0.f, 0.f};
     Vec3 mLocalScale{1.f};
     Transform* mParent = nullptr;
     std::vector<Transform*> mChildren;
+    std::uint64_t mChildrenVersion = 0;
     // World pose, recomputed on first use after a change here or above.
     mutable Mat4 mWorld{1.f};
     mutable Mat4 mWorldInverse{1.f};

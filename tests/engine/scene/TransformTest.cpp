@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -173,6 +175,55 @@ TEST_F(TransformTest, SiblingOrderAndFindByPath) {
     EXPECT_EQ(root.GetChild(0), &bg);
     one.SetSiblingIndex(99);
     EXPECT_EQ(one.GetSiblingIndex(), 1);
+}
+
+struct ChildEdit {
+    const char* name;
+    bool bumps;  // whether the parent's children version must change
+    void (*edit)(Transform& parent, Transform& child, Transform& other);
+};
+
+// What is built from a parent's children (a path's points) rebuilds on this version alone: every
+// edit that can change the points or their order must bump it.
+TEST_F(TransformTest, ChildrenVersionFollowsEveryEditOfTheChildren) {
+    const ChildEdit edits[] = {
+        {"local position", true,
+         [](Transform&, Transform& c, Transform&) {
+             c.SetLocalPosition({1, 2, 3});
+         }},
+        {"world position", true,
+         [](Transform&, Transform& c, Transform&) {
+             c.SetPosition({4, 0, 0});
+         }},
+        {"translate", true,
+         [](Transform&, Transform& c, Transform&) {
+             c.Translate({0, 1, 0});
+         }},
+        {"sibling index", true, [](Transform&, Transform& c, Transform&) { c.SetSiblingIndex(1); }},
+        {"last sibling", true, [](Transform&, Transform& c, Transform&) { c.SetAsLastSibling(); }},
+        {"moved away", true, [](Transform&, Transform& c, Transform& o) { c.SetParent(&o); }},
+        {"moved in", true, [](Transform& p, Transform&, Transform& o) { o.SetParent(&p); }},
+        {"destroyed", true,
+         [](Transform&, Transform& c, Transform&) { GameObject::Destroy(&c.gameObject()); }},
+        {"child turned", false,
+         [](Transform&, Transform& c, Transform&) {
+             c.SetLocalEulerAngles({0, 30, 0});
+         }},
+        {"parent moved", false,
+         [](Transform& p, Transform&, Transform&) {
+             p.SetLocalPosition({9, 9, 9});
+         }},
+    };
+    for (const ChildEdit& e : edits) {
+        SCOPED_TRACE(e.name);
+        Transform& parent = Make("Parent");
+        Transform& child = Make("Child", &parent);
+        Make("Sibling", &parent);
+        Transform& other = Make("Other");
+        const std::uint64_t before = parent.childrenVersion();
+        e.edit(parent, child, other);
+        EXPECT_EQ(parent.childrenVersion() != before, e.bumps);
+    }
 }
 
 TEST_F(TransformTest, RotateAroundMovesAndTurns) {
