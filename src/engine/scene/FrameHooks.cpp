@@ -89,7 +89,8 @@ void FrameHooks::RunUpdates() {
                 c->mInUpdates = false;
                 continue;
             }
-            (*list)[kept++] = c;
+            if (kept != i) (*list)[kept] = c;  // most frames drop nothing: no writes then
+            ++kept;
         }
         list->resize(kept);
     }
@@ -107,7 +108,8 @@ void FrameHooks::RunLateUpdates() {
             c->mInLateUpdates = false;
             continue;
         }
-        list[kept++] = c;
+        if (kept != i) list[kept] = c;
+        ++kept;
     }
     list.resize(kept);
 }
