@@ -37,16 +37,20 @@ inline bool IsExactIdentity(const Quat& q) {
                           std::bit_cast<std::uint32_t>(q.z)) == 0u;
 }
 
-/// `q * (scale * v)`: one level of a transform hierarchy applied to a point or direction, to the
-/// bit. Most levels of our scenes do not turn; for those the quaternion arithmetic is skipped.
-/// The identity turn adds ((cross(0, v) * 1) + cross(0, cross(0, v))) * 2 to v: zeros only, and by
-/// the sign rules of 0 * x and of a difference of zeros never a -0 where a finite v has one, so
-/// the sum is v + 0 exactly. An infinity makes 0 * x a NaN: that goes the long way.
+/// `q * v` to the bit. Most turns in our scenes are the identity (paths, boards and the camera's
+/// parents); for those the quaternion arithmetic is skipped. The identity turn adds
+/// ((cross(0, v) * 1) + cross(0, cross(0, v))) * 2 to v: zeros only, and by the sign rules of 0 * x
+/// and of a difference of zeros never a -0 where a finite v has one, so the sum is v + 0 exactly.
+/// An infinity makes 0 * x a NaN: that goes the long way.
+inline Vec3 Turn(const Quat& q, const Vec3& v) {
+    const bool finite = std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+    if (finite && IsExactIdentity(q)) return v + Vec3(0.f);
+    return q * v;
+}
+
+/// `q * (scale * v)` to the bit: one level of a transform hierarchy applied to a point or a direction.
 inline Vec3 TurnAndScale(const Quat& q, const Vec3& scale, const Vec3& v) {
-    const Vec3 scaled = scale * v;
-    const bool finite = std::isfinite(scaled.x) && std::isfinite(scaled.y) && std::isfinite(scaled.z);
-    if (finite && IsExactIdentity(q)) return scaled + Vec3(0.f);
-    return q * scaled;
+    return Turn(q, scale * v);
 }
 
 /// Wraps an angle in degrees into [0, 360).

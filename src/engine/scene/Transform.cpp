@@ -11,8 +11,8 @@
 namespace engine {
 
 void Transform::MarkDirty() {
-    if (mWorldDirty) return;
-    mWorldDirty = true;
+    if (mStale == kAllStale) return;
+    mStale = kAllStale;
     for (Transform* child : mChildren)
         child->MarkDirty();
 }
@@ -24,23 +24,21 @@ void Transform::MarkUiChanged() {
         t->mUiBelowChanged = true;
 }
 
-void Transform::UpdateWorld() const {
+void Transform::UpdateMatrix() const {
     const Mat4 local = glm::translate(Mat4(1.f), mLocalPosition) * glm::mat4_cast(mLocalRotation) *
                        glm::scale(Mat4(1.f), mLocalScale);
     mWorld = mParent ? mParent->localToWorldMatrix() * local : local;
-    mWorldRotation = mParent ? mParent->rotation() * mLocalRotation : mLocalRotation;
-    mWorldScale = mParent ? mParent->lossyScale() * mLocalScale : mLocalScale;
-    mWorldDirty = false;
+    mStale &= ~kMatrixStale;
     mInverseDirty = true;
 }
 
 const Mat4& Transform::localToWorldMatrix() const {
-    if (mWorldDirty) UpdateWorld();
+    if (mStale & kMatrixStale) UpdateMatrix();
     return mWorld;
 }
 
 const Mat4& Transform::worldToLocalMatrix() const {
-    if (mWorldDirty) UpdateWorld();
+    if (mStale & kMatrixStale) UpdateMatrix();
     if (mInverseDirty) {
         mWorldInverse = glm::inverse(mWorld);
         mInverseDirty = false;
@@ -60,7 +58,10 @@ void Transform::SetPosition(const Vec3& world) {
 }
 
 Quat Transform::rotation() const {
-    if (mWorldDirty) UpdateWorld();
+    if (mStale & kRotationStale) {
+        mWorldRotation = mParent ? mParent->rotation() * mLocalRotation : mLocalRotation;
+        mStale &= ~kRotationStale;
+    }
     return mWorldRotation;
 }
 
@@ -71,7 +72,10 @@ void Transform::SetRotation(const Quat& world) {
 
 // Kept with the world pose: colliders and the UI read it every step, deep in the tree.
 Vec3 Transform::lossyScale() const {
-    if (mWorldDirty) UpdateWorld();
+    if (mStale & kScaleStale) {
+        mWorldScale = mParent ? mParent->lossyScale() * mLocalScale : mLocalScale;
+        mStale &= ~kScaleStale;
+    }
     return mWorldScale;
 }
 

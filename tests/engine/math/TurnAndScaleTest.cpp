@@ -21,8 +21,9 @@ bool SameBits(const Vec3& a, const Vec3& b) {
     return true;
 }
 
-// Paths and their followers are placed through TurnAndScale; the game's laps must come out to the
-// bit as with the full quaternion arithmetic, zeros' signs included, or replays drift apart.
+// Paths, their followers and the transforms' directions are placed through Turn and TurnAndScale; the game's
+// laps must come out to the bit as with the full quaternion arithmetic, zeros' signs included, or replays
+// drift apart.
 TEST(TurnAndScaleTest, GivesTheBitsOfTheFullArithmetic) {
     const Quat turns[] = {
         Quat(1.f, 0.f, 0.f, 0.f),     // the identity: the short way
@@ -48,6 +49,7 @@ TEST(TurnAndScaleTest, GivesTheBitsOfTheFullArithmetic) {
             for (const Vec3& v : vectors) {
                 const Vec3 fast = math::TurnAndScale(q, s, v);
                 const Vec3 full = q * (s * v);
+                EXPECT_TRUE(SameBits(math::Turn(q, v), q * v));
                 EXPECT_TRUE(SameBits(fast, full))
                     << "q (" << q.w << ", " << q.x << ", " << q.y << ", " << q.z << ") s (" << s.x << ", "
                     << s.y << ", " << s.z << ") v (" << v.x << ", " << v.y << ", " << v.z << ") got ("

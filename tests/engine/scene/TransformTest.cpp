@@ -90,64 +90,82 @@ TEST_F(TransformTest, ReparentingKeepsWorldPoseOrLocalValuesOnRequest) {
     ExpectNear(local.position(), {6, 0, 0});
 }
 
+struct PoseStep {
+    const char* what;
+    void (*change)(Transform& top, Transform& mid, Transform& other);
+    Vec3 position, forward;
+    float scale;
+};
+
 // Each step changes something above a grandchild whose world pose was already read; the pose read
-// afterwards must follow the change.
+// afterwards must follow the change. The parts of a pose are cached apart, so each pass reads
+// only one part before the changes: a change must drop the others too.
 TEST_F(TransformTest, WorldPoseFollowsEveryChangeAbove) {
-    Transform& top = Make("top");
-    Transform& mid = Make("mid", &top);
-    Transform& leaf = Make("leaf", &mid);
-    Transform& other = Make("other");
-    leaf.SetLocalPosition({0, 0, 1});
-    struct Step {
-        const char* what;
-        void (*change)(Transform& top, Transform& mid, Transform& other);
-        Vec3 position, forward;
-    };
-    const Step steps[] = {
+    const PoseStep steps[] = {
         {"move top",
          [](Transform& t, Transform&, Transform&) {
              t.SetLocalPosition({1, 0, 0});
          },
          {1, 0, 1},
-         {0, 0, 1}},
+         {0, 0, 1},
+         1},
         {"turn top",
          [](Transform& t, Transform&, Transform&) {
              t.SetLocalEulerAngles({0, 90, 0});
          },
          {2, 0, 0},
-         {1, 0, 0}},
+         {1, 0, 0},
+         1},
         {"scale mid",
          [](Transform&, Transform& m, Transform&) { m.SetLocalScale(Vec3(3.f)); },
          {4, 0, 0},
-         {1, 0, 0}},
+         {1, 0, 0},
+         3},
         {"world-move mid",
          [](Transform&, Transform& m, Transform&) {
              m.SetPosition({0, 5, 0});
          },
          {3, 5, 0},
-         {1, 0, 0}},
+         {1, 0, 0},
+         3},
         {"reparent mid keeping locals",
          [](Transform&, Transform& m, Transform& o) { m.SetParent(&o, false); },
          {0, 5, 2},
-         {0, 0, 1}},
+         {0, 0, 1},
+         3},
         {"move new parent",
          [](Transform&, Transform&, Transform& o) {
              o.SetLocalPosition({0, 0, -3});
          },
          {0, 5, -1},
-         {0, 0, 1}},
+         {0, 0, 1},
+         3},
         {"unparent mid keeping locals",
          [](Transform&, Transform& m, Transform&) { m.SetParent(nullptr, false); },
          {0, 5, 2},
-         {0, 0, 1}},
+         {0, 0, 1},
+         3},
     };
-    for (const Step& step : steps) {
-        (void)leaf.position();  // fills the cache the change must drop
-        step.change(top, mid, other);
-        SCOPED_TRACE(step.what);
-        ExpectNear(leaf.position(), step.position);
-        ExpectNear(leaf.forward(), step.forward);
-        ExpectNear(leaf.InverseTransformPoint(step.position), {0, 0, 0});
+    const char* fills[] = {"position", "rotation", "scale"};
+    for (const char* fill : fills) {
+        SCOPED_TRACE(fill);
+        Transform& top = Make("top");
+        Transform& mid = Make("mid", &top);
+        Transform& leaf = Make("leaf", &mid);
+        Transform& other = Make("other");
+        leaf.SetLocalPosition({0, 0, 1});
+        for (const PoseStep& step : steps) {
+            // Fills the one cached part that the change must drop.
+            if (fill == fills[0]) (void)leaf.position();
+            if (fill == fills[1]) (void)leaf.rotation();
+            if (fill == fills[2]) (void)leaf.lossyScale();
+            step.change(top, mid, other);
+            SCOPED_TRACE(step.what);
+            ExpectNear(leaf.position(), step.position);
+            ExpectNear(leaf.forward(), step.forward);
+            ExpectNear(leaf.lossyScale(), Vec3(step.scale));
+            ExpectNear(leaf.InverseTransformPoint(step.position), {0, 0, 0});
+        }
     }
 }
 
