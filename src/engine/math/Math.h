@@ -1,5 +1,9 @@
 #pragma once
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -27,6 +31,28 @@ Vec3 ToEuler(const Quat& q);
 Quat AngleAxis(float degrees, const Vec3& axis);
 /// Rotation that turns +Z to `forward` with +Y as close to `up` as possible.
 Quat LookRotation(const Vec3& forward, const Vec3& up = kUp);
+/// True for w exactly 1 and x, y, z exactly +0 (a -0 turns the signs of zeros differently).
+inline bool IsExactIdentity(const Quat& q) {
+    return q.w == 1.f && (std::bit_cast<std::uint32_t>(q.x) | std::bit_cast<std::uint32_t>(q.y) |
+                          std::bit_cast<std::uint32_t>(q.z)) == 0u;
+}
+
+/// `q * v` to the bit. Most turns in our scenes are the identity (paths, boards and the camera's
+/// parents); for those the quaternion arithmetic is skipped. The identity turn adds
+/// ((cross(0, v) * 1) + cross(0, cross(0, v))) * 2 to v: zeros only, and by the sign rules of 0 * x
+/// and of a difference of zeros never a -0 where a finite v has one, so the sum is v + 0 exactly.
+/// An infinity makes 0 * x a NaN: that goes the long way.
+inline Vec3 Turn(const Quat& q, const Vec3& v) {
+    const bool finite = std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+    if (finite && IsExactIdentity(q)) return v + Vec3(0.f);
+    return q * v;
+}
+
+/// `q * (scale * v)` to the bit: one level of a transform hierarchy applied to a point or a direction.
+inline Vec3 TurnAndScale(const Quat& q, const Vec3& scale, const Vec3& v) {
+    return Turn(q, scale * v);
+}
+
 /// Wraps an angle in degrees into [0, 360).
 float WrapDegrees(float degrees);
 /// Length of the longest of the matrix's three axes: the scale a round thing drawn with it takes.

@@ -1,8 +1,8 @@
 #include "engine/path/Spline.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -17,15 +17,6 @@ constexpr int kSamplesPerSegment = 16;
 // Points closer than this to their predecessor are the same point; a zero-length segment would
 // have no direction.
 constexpr float kSamePoint = 1e-6f;
-
-std::uint64_t MixFloat(std::uint64_t hash, float value) {
-    hash ^= std::bit_cast<std::uint32_t>(value);
-    return hash * 0x100000001b3ull;
-}
-
-std::uint64_t MixVec(std::uint64_t hash, const Vec3& v) {
-    return MixFloat(MixFloat(MixFloat(hash, v.x), v.y), v.z);
-}
 
 // Hermite tangent at `p1` of the centripetal curve through p0, p1, p2, scaled to a unit parameter
 // over the segment of knot length `d1`.
@@ -53,16 +44,14 @@ std::size_t Spline::SourceCount() const {
     return mUseExplicit ? mExplicitPoints.size() : transform().children().size();
 }
 
-std::uint64_t Spline::SourceHash() const {
-    std::uint64_t hash = 0xcbf29ce484222325ull;
-    if (mUseExplicit) {
-        for (const Vec3& p : mExplicitPoints)
-            hash = MixVec(hash, p);
-    } else {
-        for (const Transform* child : transform().children())
-            hash = MixVec(hash, child->localPosition());
-    }
-    return MixVec(hash, transform().lossyScale());
+std::uint64_t Spline::SourceVersion() const {
+    return mUseExplicit ? 0 : transform().childrenVersion();
+}
+
+// Compared by bits: the table was measured with exactly this scale.
+bool Spline::ScaleChanged() const {
+    const Vec3 scale = transform().lossyScale();
+    return std::memcmp(&scale, &mScale, sizeof scale) != 0;
 }
 
 void Spline::EnsureCurrent() const {
@@ -70,11 +59,13 @@ void Spline::EnsureCurrent() const {
         Rebuild();
         return;
     }
-    // Moved points are looked for once a frame, not on every one of the many evaluations.
+    // Moved points are looked for once a frame, not on every one of the many evaluations; a point
+    // moved (even back) since the build bumps the version, and a rebuild from the same points
+    // gives the same curve.
     const std::int64_t frame = Time::FrameCount();
     if (frame == mCheckedFrame) return;
     mCheckedFrame = frame;
-    if (SourceHash() != mHash) Rebuild();
+    if (SourceVersion() != mSourceVersion || ScaleChanged()) Rebuild();
 }
 
 void Spline::GatherPoints(std::vector<Vec3>& out) const {
@@ -95,7 +86,7 @@ void Spline::Rebuild() const {
     GatherPoints(mPoints);
     BuildSegments();
     BuildArcTable(transform().lossyScale());
-    mHash = SourceHash();
+    mSourceVersion = SourceVersion();
     mSourceCount = SourceCount();
     mCheckedFrame = Time::FrameCount();
     mBuilt = true;
@@ -198,7 +189,7 @@ Vec3 Spline::EvaluateLocal(float fraction) const {
 // matrix, without building and multiplying one 4x4 per level for a single point.
 Vec3 Spline::PointToWorld(Vec3 p) const {
     for (const Transform* t = &transform(); t; t = t->parent())
-        p = t->localPosition() + t->localRotation() * (t->localScale() * p);
+        p = t->localPosition() + math::TurnAndScale(t->localRotation(), t->localScale(), p);
     return p;
 }
 
@@ -207,8 +198,8 @@ SplinePose Spline::ToWorld(const CurvePoint& local) const {
     for (const Transform* t = &transform(); t; t = t->parent()) {
         const Quat rotation = t->localRotation();
         const Vec3 scale = t->localScale();
-        pose.position = t->localPosition() + rotation * (scale * pose.position);
-        pose.tangent = rotation * (scale * pose.tangent);
+        pose.position = t->localPosition() + math::TurnAndScale(rotation, scale, pose.position);
+        pose.tangent = math::TurnAndScale(rotation, scale, pose.tangent);
     }
     return pose;
 }

@@ -57,7 +57,10 @@ private:
     void EnsureCurrent() const;
     void Rebuild() const;
     void GatherPoints(std::vector<Vec3>& out) const;
-    std::uint64_t SourceHash() const;
+    /// Changes whenever a child point moves or the children change; 0 for explicit points (only
+    /// SetPoints changes those, and it rebuilds).
+    std::uint64_t SourceVersion() const;
+    bool ScaleChanged() const;
     std::size_t SourceCount() const;
     void BuildSegments() const;
     void BuildArcTable(const Vec3& scale) const;
@@ -86,7 +89,7 @@ private:
     mutable std::vector<std::uint32_t> mBuckets;
     mutable float mLength = 0.f;
     mutable Vec3 mScale{1.f};  // the lossy scale the table was measured with
-    mutable std::uint64_t mHash = 0;
+    mutable std::uint64_t mSourceVersion = 0;
     mutable std::size_t mSourceCount = 0;
     mutable std::int64_t mCheckedFrame = -1;
     mutable bool mBuilt = false;

@@ -89,9 +89,10 @@ private:
     bool mAwoken = false;
     bool mStarted = false;
     bool mDestroyed = false;
-    bool mStartQueued = false;  // waiting in the scene's Start queue
-    bool mTicking = false;      // in the scene's update list, or about to join it
-    bool mNoUpdate = false;     // the base Update ran: the type has none
+    bool mStartQueued = false;    // waiting in the scene's Start queue
+    bool mInUpdates = false;      // in the scene's Update walk, or about to join it
+    bool mInLateUpdates = false;  // in the LateUpdate walk, or about to join it
+    bool mNoUpdate = false;       // the base Update ran: the type has none
     bool mNoLateUpdate = false;
     RoutineState* mFirstRoutine = nullptr;  // its routines, oldest first (kept by the scheduler)
     RoutineState* mLastRoutine = nullptr;

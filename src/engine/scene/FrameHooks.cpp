@@ -19,9 +19,13 @@ void FrameHooks::Live(Component& c) {
         c.mStartQueued = true;
         mStarting.push_back(&c);
     }
-    if (!c.mTicking && !(c.mNoUpdate && c.mNoLateUpdate)) {
-        c.mTicking = true;
-        mJoined.push_back(&c);
+    if (!c.mInUpdates && !c.mNoUpdate) {
+        c.mInUpdates = true;
+        mUpdating.joined.push_back(&c);
+    }
+    if (!c.mInLateUpdates && !c.mNoLateUpdate) {
+        c.mInLateUpdates = true;
+        mLate.joined.push_back(&c);
     }
 }
 
@@ -39,72 +43,94 @@ void FrameHooks::RunStarts() {
     mStartBatch.clear();
 }
 
-void FrameHooks::MergeInto(std::vector<Component*>& list, std::size_t from, std::size_t to) {
+void FrameHooks::MergeInto(std::vector<Component*>& list, const std::vector<Component*>& joined,
+                           std::size_t from, std::size_t to) {
     mMerged.resize(list.size() + (to - from));
-    std::merge(list.begin(), list.end(), mJoined.begin() + static_cast<std::ptrdiff_t>(from),
-               mJoined.begin() + static_cast<std::ptrdiff_t>(to), mMerged.begin(), Earlier);
+    std::merge(list.begin(), list.end(), joined.begin() + static_cast<std::ptrdiff_t>(from),
+               joined.begin() + static_cast<std::ptrdiff_t>(to), mMerged.begin(), Earlier);
     list.swap(mMerged);
 }
 
 // Early components go to a list of their own, so neither Update pass walks the other's. Both
 // parts are sorted after the split, so it need not be stable (a stable one allocates).
-void FrameHooks::MergeJoined() {
-    if (mJoined.empty()) return;
+void FrameHooks::MergeJoinedUpdates() {
+    std::vector<Component*>& joined = mUpdating.joined;
+    if (joined.empty()) return;
     const auto firstLate =
-        std::partition(mJoined.begin(), mJoined.end(), [](const Component* c) { return c->mEarly; });
-    const auto early = static_cast<std::size_t>(firstLate - mJoined.begin());
-    std::sort(mJoined.begin(), firstLate, Earlier);
-    std::sort(firstLate, mJoined.end(), Earlier);
-    MergeInto(mTickingEarly, 0, early);
-    MergeInto(mTicking, early, mJoined.size());
-    mJoined.clear();
+        std::partition(joined.begin(), joined.end(), [](const Component* c) { return c->mEarly; });
+    const auto early = static_cast<std::size_t>(firstLate - joined.begin());
+    std::sort(joined.begin(), firstLate, Earlier);
+    std::sort(firstLate, joined.end(), Earlier);
+    MergeInto(mUpdatingEarly, joined, 0, early);
+    MergeInto(mUpdating.listed, joined, early, joined.size());
+    joined.clear();
 }
 
+void FrameHooks::MergeJoinedLates() {
+    std::vector<Component*>& joined = mLate.joined;
+    if (joined.empty()) return;
+    std::sort(joined.begin(), joined.end(), Earlier);
+    MergeInto(mLate.listed, joined, 0, joined.size());
+    joined.clear();
+}
+
+// Each component is dropped in the pass that finds it idle or without the hook (its base hook
+// just ran); coming live again joins it anew. Components live since the pass began wait for the
+// next one.
 void FrameHooks::RunUpdates() {
-    MergeJoined();
-    for (const std::vector<Component*>* list : {&mTickingEarly, &mTicking}) {
+    MergeJoinedUpdates();
+    for (std::vector<Component*>* list : {&mUpdatingEarly, &mUpdating.listed}) {
         const std::size_t n = list->size();
+        std::size_t kept = 0;
         for (std::size_t i = 0; i < n; ++i) {
             Component* c = (*list)[i];
             if (c->mLive && c->mStarted && !c->mNoUpdate) c->Update();
+            if (!c->mLive || c->mNoUpdate) {
+                c->mInUpdates = false;
+                continue;
+            }
+            if (kept != i) (*list)[kept] = c;  // most frames drop nothing: no writes then
+            ++kept;
         }
+        list->resize(kept);
     }
 }
 
-// In creation order over both lists, as if one; each component is dropped in the same pass when
-// it went idle or turned out to have neither hook (a hook that wakes it again joins it anew).
 void FrameHooks::RunLateUpdates() {
-    MergeJoined();
-    std::size_t e = 0, r = 0;
-    std::size_t keptEarly = 0, kept = 0;
-    const std::size_t earlyCount = mTickingEarly.size(), count = mTicking.size();
-    while (e < earlyCount || r < count) {
-        const bool early = r == count || (e < earlyCount && Earlier(mTickingEarly[e], mTicking[r]));
-        Component* c = early ? mTickingEarly[e++] : mTicking[r++];
+    MergeJoinedLates();
+    std::vector<Component*>& list = mLate.listed;
+    const std::size_t n = list.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = list[i];
         if (c->mLive && c->mStarted && !c->mNoLateUpdate) c->LateUpdate();
-        if (!c->mLive || (c->mNoUpdate && c->mNoLateUpdate)) {
-            c->mTicking = false;
+        if (!c->mLive || c->mNoLateUpdate) {
+            c->mInLateUpdates = false;
             continue;
         }
-        (early ? mTickingEarly[keptEarly++] : mTicking[kept++]) = c;
+        if (kept != i) list[kept] = c;
+        ++kept;
     }
-    mTickingEarly.resize(keptEarly);
-    mTicking.resize(kept);
+    list.resize(kept);
 }
 
 void FrameHooks::ForgetDestroyed() {
     const auto destroyed = [](const Component* c) { return c->IsDestroyed(); };
     std::erase_if(mStarting, destroyed);
-    std::erase_if(mTickingEarly, destroyed);
-    std::erase_if(mTicking, destroyed);
-    std::erase_if(mJoined, destroyed);
+    std::erase_if(mUpdatingEarly, destroyed);
+    for (HookList* hooks : {&mUpdating, &mLate}) {
+        std::erase_if(hooks->listed, destroyed);
+        std::erase_if(hooks->joined, destroyed);
+    }
 }
 
 void FrameHooks::Clear() {
     mStarting.clear();
-    mTickingEarly.clear();
-    mTicking.clear();
-    mJoined.clear();
+    mUpdatingEarly.clear();
+    for (HookList* hooks : {&mUpdating, &mLate}) {
+        hooks->listed.clear();
+        hooks->joined.clear();
+    }
 }
 
 }  // namespace engine

@@ -6,9 +6,10 @@ namespace engine {
 
 class Component;
 
-/// What the scene's per-frame walks visit: the components waiting for Start, and the live ones
-/// that may have an Update or a LateUpdate, kept in creation order. Idle pooled objects and
-/// components without those hooks cost the walks nothing, however many the scene holds.
+/// What the scene's per-frame walks visit: the components waiting for Start, the live ones that
+/// may have an Update and, apart, the live ones that may have a LateUpdate, each kept in creation
+/// order. Idle pooled objects and components without a hook cost a walk nothing, however many the
+/// scene holds, and the few with a LateUpdate are not found among all that update.
 /// A component is taken to have a hook until the base one runs for it once.
 class FrameHooks {
 public:
@@ -16,25 +17,32 @@ public:
     void Live(Component& component);
     /// Start of the queued components still live and not started, in creation order.
     void RunStarts();
-    /// Update of the early components, then of the rest.
+    /// Update of the early components, then of the rest; drops what went idle or has none.
     void RunUpdates();
-    /// LateUpdate, then drops what went idle or turned out to have neither hook.
+    /// LateUpdate in creation order; drops what went idle or has none.
     void RunLateUpdates();
     /// Drops destroyed components before their memory goes.
     void ForgetDestroyed();
     void Clear();
 
 private:
-    void MergeJoined();
-    /// Merges mJoined[from, to) (sorted) into `list`.
-    void MergeInto(std::vector<Component*>& list, std::size_t from, std::size_t to);
+    /// A walk's components (creation order) and those live since its last merge.
+    struct HookList {
+        std::vector<Component*> listed;
+        std::vector<Component*> joined;
+    };
+    void MergeJoinedUpdates();
+    void MergeJoinedLates();
+    /// Merges `joined[from, to)` (sorted) into `list`.
+    void MergeInto(std::vector<Component*>& list, const std::vector<Component*>& joined, std::size_t from,
+                   std::size_t to);
 
     std::vector<Component*> mStarting;
     std::vector<Component*> mStartBatch;
-    std::vector<Component*> mTickingEarly;  // creation order, the early ones
-    std::vector<Component*> mTicking;       // creation order, the rest
-    std::vector<Component*> mJoined;        // live since the last merge, not yet in mTicking
-    std::vector<Component*> mMerged;        // scratch for the merge
+    std::vector<Component*> mUpdatingEarly;  // creation order, the early ones
+    HookList mUpdating;                      // the rest; joined holds both kinds until the merge
+    HookList mLate;
+    std::vector<Component*> mMerged;  // scratch for the merges
 };
 
 }  // namespace engine

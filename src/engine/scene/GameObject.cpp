@@ -84,6 +84,7 @@ void GameObject::Destroy(GameObject* object) {
     Scene& scene = *object->mScene;
     object->DestroyHooks();
     std::erase(object->mTransform->SiblingList(), object->mTransform);
+    object->mTransform->NoteMoveToParent();
     object->mTransform->mParent = nullptr;
     object->mTransform->MarkDirty();
     scene.Release(object);

@@ -12,8 +12,8 @@ namespace engine {
 
 void Transform::MarkDirty() {
     ++mPoseChanges;
-    if (mWorldDirty) return;
-    mWorldDirty = true;
+    if (mStale == kAllStale) return;
+    mStale = kAllStale;
     for (Transform* child : mChildren)
         child->MarkDirty();
 }
@@ -25,23 +25,21 @@ void Transform::MarkUiChanged() {
         t->mUiBelowChanged = true;
 }
 
-void Transform::UpdateWorld() const {
+void Transform::UpdateMatrix() const {
     const Mat4 local = glm::translate(Mat4(1.f), mLocalPosition) * glm::mat4_cast(mLocalRotation) *
                        glm::scale(Mat4(1.f), mLocalScale);
     mWorld = mParent ? mParent->localToWorldMatrix() * local : local;
-    mWorldRotation = mParent ? mParent->rotation() * mLocalRotation : mLocalRotation;
-    mWorldScale = mParent ? mParent->lossyScale() * mLocalScale : mLocalScale;
-    mWorldDirty = false;
+    mStale &= ~kMatrixStale;
     mInverseDirty = true;
 }
 
 const Mat4& Transform::localToWorldMatrix() const {
-    if (mWorldDirty) UpdateWorld();
+    if (mStale & kMatrixStale) UpdateMatrix();
     return mWorld;
 }
 
 const Mat4& Transform::worldToLocalMatrix() const {
-    if (mWorldDirty) UpdateWorld();
+    if (mStale & kMatrixStale) UpdateMatrix();
     if (mInverseDirty) {
         mWorldInverse = glm::inverse(mWorld);
         mInverseDirty = false;
@@ -55,12 +53,16 @@ Vec3 Transform::position() const {
 
 void Transform::SetPosition(const Vec3& world) {
     mLocalPosition = mParent ? mParent->InverseTransformPoint(world) : world;
+    NoteMoveToParent();
     MarkDirty();
     if (uiRect) MarkUiChanged();
 }
 
 Quat Transform::rotation() const {
-    if (mWorldDirty) UpdateWorld();
+    if (mStale & kRotationStale) {
+        mWorldRotation = mParent ? mParent->rotation() * mLocalRotation : mLocalRotation;
+        mStale &= ~kRotationStale;
+    }
     return mWorldRotation;
 }
 
@@ -71,7 +73,10 @@ void Transform::SetRotation(const Quat& world) {
 
 // Kept with the world pose: colliders and the UI read it every step, deep in the tree.
 Vec3 Transform::lossyScale() const {
-    if (mWorldDirty) UpdateWorld();
+    if (mStale & kScaleStale) {
+        mWorldScale = mParent ? mParent->lossyScale() * mLocalScale : mLocalScale;
+        mStale &= ~kScaleStale;
+    }
     return mWorldScale;
 }
 
@@ -141,9 +146,11 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Quat worldRot = rotation();
     const Vec3 worldScale = lossyScale();
     std::erase(SiblingList(), this);
+    NoteMoveToParent();
     mParent = parent;
     ++sHierarchyVersion;
     SiblingList().push_back(this);
+    NoteMoveToParent();
     MarkDirty();
     if (worldPositionStays) {
         SetPosition(worldPos);
@@ -190,6 +197,7 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
     auto& list = SiblingList();
     std::erase(list, this);
+    NoteMoveToParent();
     const auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list.size())));
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), this);
 }
@@ -198,6 +206,7 @@ void Transform::SetAsLastSibling() {
     auto& list = SiblingList();
     std::erase(list, this);
     list.push_back(this);
+    NoteMoveToParent();
 }
 
 }  // namespace engine

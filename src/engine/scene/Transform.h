@@ -22,6 +22,7 @@ public:
     Vec3 localPosition() const { return mLocalPosition; }
     void SetLocalPosition(const Vec3& p) {
         mLocalPosition = p;
+        NoteMoveToParent();
         MarkDirty();
         if (uiRect) MarkUiChanged();
     }
@@ -51,15 +52,15 @@ public:
     /// Product of the scales up the hierarchy (exact for unrotated or uniformly scaled parents).
     Vec3 lossyScale() const;
 
-    Vec3 forward() const { return rotation() * math::kForward; }
-    Vec3 right() const { return rotation() * math::kRight; }
-    Vec3 up() const { return rotation() * math::kUp; }
+    Vec3 forward() const { return math::Turn(rotation(), math::kForward); }
+    Vec3 right() const { return math::Turn(rotation(), math::kRight); }
+    Vec3 up() const { return math::Turn(rotation(), math::kUp); }
 
     const Mat4& localToWorldMatrix() const;
     const Mat4& worldToLocalMatrix() const;
     Vec3 TransformPoint(const Vec3& local) const;
     Vec3 InverseTransformPoint(const Vec3& world) const;
-    Vec3 TransformDirection(const Vec3& local) const { return rotation() * local; }
+    Vec3 TransformDirection(const Vec3& local) const { return math::Turn(rotation(), local); }
     Vec3 InverseTransformDirection(const Vec3& world) const { return glm::inverse(rotation()) * world; }
 
     void Translate(const Vec3& delta, Space space = Space::Self);
@@ -97,6 +98,10 @@ public:
 
     /// Bumped whenever any transform changes parent, so cached walks up the tree know to redo.
     static std::uint64_t HierarchyVersion() { return sHierarchyVersion; }
+    /// Bumped whenever a child's local position changes or a child comes, goes or changes place
+    /// among its siblings: what is built from the children (a path's points) knows when to redo
+    /// without reading them all.
+    std::uint64_t childrenVersion() const { return mChildrenVersion; }
 
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
@@ -108,10 +113,14 @@ private:
     friend class Scene;
     friend class UiSystem;
     std::vector<Transform*>& SiblingList() const;
-    /// Drops the cached world pose of this transform and everything below it. A dirty transform's
-    /// subtree is dirty already, so the walk stops there.
+    /// Drops the cached world pose of this transform and everything below it. A part is brought up
+    /// to date only after the same part above it, so below a wholly stale transform everything is
+    /// stale already and the walk stops there.
     void MarkDirty();
-    void UpdateWorld() const;
+    void UpdateMatrix() const;
+    void NoteMoveToParent() {
+        if (mParent) ++mParent->mChildrenVersion;
+    }
 
     // Beside the local position: a waiting reader checks both without another cache line.
     std::uint64_t mPoseChanges = 0;
@@ -120,12 +129,15 @@ private:
     Vec3 mLocalScale{1.f};
     Transform* mParent = nullptr;
     std::vector<Transform*> mChildren;
-    // World pose, recomputed on first use after a change here or above.
+    std::uint64_t mChildrenVersion = 0;
+    // World pose, each part recomputed on its first use after a change here or above: physics
+    // asks a moving ball for its rotation and scale every step, and for its matrix never.
+    static constexpr std::uint8_t kMatrixStale = 1, kRotationStale = 2, kScaleStale = 4, kAllStale = 7;
     mutable Mat4 mWorld{1.f};
     mutable Mat4 mWorldInverse{1.f};
     mutable Quat mWorldRotation{1.f, 0.f, 0.f, 0.f};
     mutable Vec3 mWorldScale{1.f};  // lossy: the product of the local scales up the chain
-    mutable bool mWorldDirty = true;
+    mutable std::uint8_t mStale = kAllStale;
     mutable bool mInverseDirty = true;
     bool mUiChanged = false;
     bool mUiBelowChanged = false;

@@ -162,6 +162,26 @@ TEST_F(SplineTest, MovedPointsAreSeenNextFrameOrOnRefreshAndNewPointsAtOnce) {
     EXPECT_NEAR(spline->Length(), 10.f, 1e-3f);
 }
 
+// Points taken away and put back in another order, or swapped for others, keep the count: the
+// path still sees the change by the next frame.
+TEST_F(SplineTest, ReorderedOrSwappedPointsAreSeenNextFrame) {
+    Spline* spline = MakeSpline({{0, 0, 0}, {0, 0, 4}, {0, 0, 8}});
+    Transform& path = spline->transform();
+    ExpectNear(spline->EvaluateWorld(0.f), {0, 0, 0}, 1e-4f);
+
+    path.GetChild(2)->SetAsFirstSibling();
+    engine->RunFrame(0.02f);
+    ExpectNear(spline->EvaluateWorld(0.f), {0, 0, 8}, 1e-4f, "reordered start");
+    ExpectNear(spline->EvaluateWorld(1.f), {0, 0, 4}, 1e-4f, "reordered end");
+
+    GameObject* elsewhere = GameObject::Create("Elsewhere");
+    elsewhere->transform().SetPosition({5, 0, 0});
+    path.GetChild(2)->SetParent(&elsewhere->transform());
+    GameObject::Create("New", &path)->transform().SetLocalPosition({0, 3, 0});
+    engine->RunFrame(0.02f);
+    ExpectNear(spline->EvaluateWorld(1.f), {0, 3, 0}, 1e-4f, "swapped end");
+}
+
 TEST_F(SplineTest, ExplicitPointsReplaceTheChildrenUntilCleared) {
     Spline* spline = MakeSpline({{0, 0, 0}, {0, 0, 4}});
     spline->SetPoints({{0, 0, 0}, {3, 0, 0}, {3, 4, 0}});

@@ -217,6 +217,38 @@ TEST_F(LifecycleTest, LateUpdateAloneKeepsRunning) {
     EXPECT_EQ(gEvents, (Events{"late", "late", "late"}));
 }
 
+// Switches another object off (or on) once, from its Update.
+class Switcher : public TickRecorder {
+public:
+    GameObject* target = nullptr;
+    bool on = false;
+    void Update() override {
+        TickRecorder::Update();
+        if (target) target->SetActive(on);
+        target = nullptr;
+    }
+};
+
+// Off by an earlier component's Update and on again by a later one's, within one frame: the
+// component misses only its Update of that frame, keeps its LateUpdate, and updates in its
+// place from the next frame on.
+TEST_F(LifecycleTest, OffAndOnWithinAFrameMissesOnlyThatUpdate) {
+    auto* off = GameObject::Create("off")->AddComponent<Switcher>();
+    auto* x = GameObject::Create("x")->AddComponent<TickRecorder>();
+    auto* on = GameObject::Create("on")->AddComponent<Switcher>();
+    off->label = "off";
+    x->label = "x";
+    on->label = "on";
+    engine->RunFrame(0.1f);
+    off->target = &x->gameObject();
+    on->target = &x->gameObject();
+    on->on = true;
+    gEvents.clear();
+    engine->RunFrames(2, 0.1f);
+    EXPECT_EQ(gEvents, (Events{"off.Update", "on.Update", "off.Late", "x.Late", "on.Late",  //
+                               "off.Update", "x.Update", "on.Update", "off.Late", "x.Late", "on.Late"}));
+}
+
 // Destroys an object with an Update at the end of the frame, when every walk of that frame is over.
 class LateDestroyer : public Component {
 public:

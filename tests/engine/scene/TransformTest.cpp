@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <utility>
 
@@ -91,64 +92,82 @@ TEST_F(TransformTest, ReparentingKeepsWorldPoseOrLocalValuesOnRequest) {
     ExpectNear(local.position(), {6, 0, 0});
 }
 
+struct PoseStep {
+    const char* what;
+    void (*change)(Transform& top, Transform& mid, Transform& other);
+    Vec3 position, forward;
+    float scale;
+};
+
 // Each step changes something above a grandchild whose world pose was already read; the pose read
-// afterwards must follow the change.
+// afterwards must follow the change. The parts of a pose are cached apart, so each pass reads
+// only one part before the changes: a change must drop the others too.
 TEST_F(TransformTest, WorldPoseFollowsEveryChangeAbove) {
-    Transform& top = Make("top");
-    Transform& mid = Make("mid", &top);
-    Transform& leaf = Make("leaf", &mid);
-    Transform& other = Make("other");
-    leaf.SetLocalPosition({0, 0, 1});
-    struct Step {
-        const char* what;
-        void (*change)(Transform& top, Transform& mid, Transform& other);
-        Vec3 position, forward;
-    };
-    const Step steps[] = {
+    const PoseStep steps[] = {
         {"move top",
          [](Transform& t, Transform&, Transform&) {
              t.SetLocalPosition({1, 0, 0});
          },
          {1, 0, 1},
-         {0, 0, 1}},
+         {0, 0, 1},
+         1},
         {"turn top",
          [](Transform& t, Transform&, Transform&) {
              t.SetLocalEulerAngles({0, 90, 0});
          },
          {2, 0, 0},
-         {1, 0, 0}},
+         {1, 0, 0},
+         1},
         {"scale mid",
          [](Transform&, Transform& m, Transform&) { m.SetLocalScale(Vec3(3.f)); },
          {4, 0, 0},
-         {1, 0, 0}},
+         {1, 0, 0},
+         3},
         {"world-move mid",
          [](Transform&, Transform& m, Transform&) {
              m.SetPosition({0, 5, 0});
          },
          {3, 5, 0},
-         {1, 0, 0}},
+         {1, 0, 0},
+         3},
         {"reparent mid keeping locals",
          [](Transform&, Transform& m, Transform& o) { m.SetParent(&o, false); },
          {0, 5, 2},
-         {0, 0, 1}},
+         {0, 0, 1},
+         3},
         {"move new parent",
          [](Transform&, Transform&, Transform& o) {
              o.SetLocalPosition({0, 0, -3});
          },
          {0, 5, -1},
-         {0, 0, 1}},
+         {0, 0, 1},
+         3},
         {"unparent mid keeping locals",
          [](Transform&, Transform& m, Transform&) { m.SetParent(nullptr, false); },
          {0, 5, 2},
-         {0, 0, 1}},
+         {0, 0, 1},
+         3},
     };
-    for (const Step& step : steps) {
-        (void)leaf.position();  // fills the cache the change must drop
-        step.change(top, mid, other);
-        SCOPED_TRACE(step.what);
-        ExpectNear(leaf.position(), step.position);
-        ExpectNear(leaf.forward(), step.forward);
-        ExpectNear(leaf.InverseTransformPoint(step.position), {0, 0, 0});
+    const char* fills[] = {"position", "rotation", "scale"};
+    for (const char* fill : fills) {
+        SCOPED_TRACE(fill);
+        Transform& top = Make("top");
+        Transform& mid = Make("mid", &top);
+        Transform& leaf = Make("leaf", &mid);
+        Transform& other = Make("other");
+        leaf.SetLocalPosition({0, 0, 1});
+        for (const PoseStep& step : steps) {
+            // Fills the one cached part that the change must drop.
+            if (fill == fills[0]) (void)leaf.position();
+            if (fill == fills[1]) (void)leaf.rotation();
+            if (fill == fills[2]) (void)leaf.lossyScale();
+            step.change(top, mid, other);
+            SCOPED_TRACE(step.what);
+            ExpectNear(leaf.position(), step.position);
+            ExpectNear(leaf.forward(), step.forward);
+            ExpectNear(leaf.lossyScale(), Vec3(step.scale));
+            ExpectNear(leaf.InverseTransformPoint(step.position), {0, 0, 0});
+        }
     }
 }
 
@@ -225,6 +244,55 @@ TEST_F(TransformTest, SiblingOrderAndFindByPath) {
     EXPECT_EQ(root.GetChild(0), &bg);
     one.SetSiblingIndex(99);
     EXPECT_EQ(one.GetSiblingIndex(), 1);
+}
+
+struct ChildEdit {
+    const char* name;
+    bool bumps;  // whether the parent's children version must change
+    void (*edit)(Transform& parent, Transform& child, Transform& other);
+};
+
+// What is built from a parent's children (a path's points) rebuilds on this version alone: every
+// edit that can change the points or their order must bump it.
+TEST_F(TransformTest, ChildrenVersionFollowsEveryEditOfTheChildren) {
+    const ChildEdit edits[] = {
+        {"local position", true,
+         [](Transform&, Transform& c, Transform&) {
+             c.SetLocalPosition({1, 2, 3});
+         }},
+        {"world position", true,
+         [](Transform&, Transform& c, Transform&) {
+             c.SetPosition({4, 0, 0});
+         }},
+        {"translate", true,
+         [](Transform&, Transform& c, Transform&) {
+             c.Translate({0, 1, 0});
+         }},
+        {"sibling index", true, [](Transform&, Transform& c, Transform&) { c.SetSiblingIndex(1); }},
+        {"last sibling", true, [](Transform&, Transform& c, Transform&) { c.SetAsLastSibling(); }},
+        {"moved away", true, [](Transform&, Transform& c, Transform& o) { c.SetParent(&o); }},
+        {"moved in", true, [](Transform& p, Transform&, Transform& o) { o.SetParent(&p); }},
+        {"destroyed", true,
+         [](Transform&, Transform& c, Transform&) { GameObject::Destroy(&c.gameObject()); }},
+        {"child turned", false,
+         [](Transform&, Transform& c, Transform&) {
+             c.SetLocalEulerAngles({0, 30, 0});
+         }},
+        {"parent moved", false,
+         [](Transform& p, Transform&, Transform&) {
+             p.SetLocalPosition({9, 9, 9});
+         }},
+    };
+    for (const ChildEdit& e : edits) {
+        SCOPED_TRACE(e.name);
+        Transform& parent = Make("Parent");
+        Transform& child = Make("Child", &parent);
+        Make("Sibling", &parent);
+        Transform& other = Make("Other");
+        const std::uint64_t before = parent.childrenVersion();
+        e.edit(parent, child, other);
+        EXPECT_EQ(parent.childrenVersion() != before, e.bumps);
+    }
 }
 
 TEST_F(TransformTest, RotateAroundMovesAndTurns) {
