@@ -40,6 +40,7 @@ bool Collider::RefreshShape(const Vec3& absScale) {
     mDims = dims;
     mShape = BuildShape(dims);
     if (mStatic) mStatic->setCollisionShape(mShape.get());
+    mStaticBoxFresh = false;
     return true;
 }
 
@@ -50,8 +51,9 @@ void Collider::ApplySurface(btCollisionObject& object) const {
     else
         flags &= ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
     if (flags != object.getCollisionFlags()) object.setCollisionFlags(flags);
-    object.setRestitution(material.bounciness);
-    object.setFriction(material.friction);
+    // Written only on a change: this runs for every collider every step.
+    if (object.getRestitution() != material.bounciness) object.setRestitution(material.bounciness);
+    if (object.getFriction() != material.friction) object.setFriction(material.friction);
 }
 
 btCollisionObject& Collider::EnsureStaticObject() {
@@ -68,13 +70,25 @@ btCollisionObject& Collider::EnsureStaticObject() {
 void Collider::SyncStatic() {
     const Transform& t = transform();
     const Vec3 scale = t.lossyScale();
-    const Quat rotation = t.rotation();
     if (RefreshShape(glm::abs(scale))) PhysicsWorld::Instance().ShapeChanged(*mStatic);
     ApplySurface(*mStatic);
-    const btTransform pose = bullet::ToBt(t.position() + rotation * (center * scale), rotation);
+    const Vec3 position = t.position();
+    const Quat rotation = t.rotation();
+    const Vec3 offset = center * scale;
+    // Most statics never move: the same inputs give the same pose, so skip building it.
+    if (mStaticPoseKnown && position == mStaticPosition && rotation == mStaticRotation &&
+        offset == mStaticOffset)
+        return;
+    mStaticPoseKnown = true;
+    mStaticPosition = position;
+    mStaticRotation = rotation;
+    mStaticOffset = offset;
+    const btTransform pose = bullet::ToBt(position + rotation * offset, rotation);
     const btTransform& now = mStatic->getWorldTransform();
-    if (pose.getOrigin() != now.getOrigin() || !(pose.getBasis() == now.getBasis()))
+    if (pose.getOrigin() != now.getOrigin() || !(pose.getBasis() == now.getBasis())) {
         mStatic->setWorldTransform(pose);
+        mStaticBoxFresh = false;
+    }
 }
 
 }  // namespace engine

@@ -35,7 +35,6 @@ struct Narrow : btDbvt::ICollide {
     using btDbvt::ICollide::Process;
     void Process(const btDbvtNode* member, const btDbvtNode* other) override {
         auto* a = static_cast<btCollisionObject*>(member->data);
-        if (!a) return;  // parked
         auto* proxy = static_cast<btBroadphaseProxy*>(other->data);
         auto* b = static_cast<btCollisionObject*>(proxy->m_clientObject);
         btVector3 lo, hi;
@@ -78,20 +77,6 @@ void CrowdSet::Move(btDbvtNode* leaf) {
     BoxOf(*static_cast<const btCollisionObject*>(leaf->data), lo, hi);
     btDbvtVolume volume = btDbvtVolume::FromMM(lo, hi);
     mTree.update(leaf, volume, kLeafMargin);
-}
-
-void CrowdSet::Park(btDbvtNode* leaf) {
-    // Far away, parked leaves never meet the shared tree; all in one spot, they cost the walk one
-    // subtree.
-    static const btVector3 kParking(1e18f, 1e18f, 1e18f);
-    leaf->data = nullptr;
-    btDbvtVolume volume = btDbvtVolume::FromCR(kParking, 0.f);
-    mTree.update(leaf, volume);
-}
-
-void CrowdSet::Rejoin(btDbvtNode* leaf, btCollisionObject& object) {
-    leaf->data = &object;
-    Move(leaf);
 }
 
 void CrowdSet::Remove(btDbvtNode* leaf) {

@@ -29,10 +29,8 @@ public:
     btDbvtNode* Add(btCollisionObject& object);
     /// Refits the leaf to the object's current pose.
     void Move(btDbvtNode* leaf);
-    /// Takes the member out but keeps its leaf, far from everything, for Rejoin.
-    void Park(btDbvtNode* leaf);
-    /// Brings a parked leaf back for `object` at its current pose.
-    void Rejoin(btDbvtNode* leaf, btCollisionObject& object);
+    /// Takes the member out; its leaf is gone. Bullet's heap keeps the freed nodes, so members
+    /// going in and out every lap allocate nothing once the crowd has settled.
     void Remove(btDbvtNode* leaf);
     bool Empty() const { return mTree.empty(); }
 

@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/CrowdSet.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/StaticBoxWorld.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -109,7 +110,7 @@ struct BulletWorld {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    StaticBoxWorld world{&dispatcher, &broadphase, &solver, &config};
     btSphereBoxCollisionAlgorithm::CreateFunc mSphereBox;
     btSphereBoxCollisionAlgorithm::CreateFunc mBoxSphere;
     CrowdSet crowd{kBodyGroup, kBodyMask};
@@ -193,7 +194,6 @@ void PhysicsWorld::Clear() {
     }
     for (Rigidbody* body : mBodies) {
         RemoveBodyFromBullet(*body);
-        DropCrowdLeaf(*body);
         body->AttachCollider(nullptr);
         body->mInWorld = false;
     }
@@ -265,7 +265,6 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
     mBodies[body.mSlot]->mSlot = body.mSlot;
     mBodies.pop_back();
     RemoveBodyFromBullet(body);
-    DropCrowdLeaf(body);
     if (Collider* collider = body.mCollider) {
         body.AttachCollider(nullptr);
         if (collider->mInWorld) AddStatic(*collider);
@@ -290,6 +289,7 @@ void PhysicsWorld::AddStatic(Collider& collider) {
     collider.SyncStatic();
     Bullet().addCollisionObject(&object, kStaticGroup, kStaticMask);
     collider.mStaticInWorld = true;
+    collider.mStaticBoxFresh = false;  // Bullet files a new object without the contact margin
 }
 
 void PhysicsWorld::RemoveStatic(Collider& collider) {
@@ -312,9 +312,7 @@ bool PhysicsWorld::WantsCrowd(const Rigidbody& body) {
 void PhysicsWorld::InsertIntoBullet(Rigidbody& body) {
     btDiscreteDynamicsWorld& world = Bullet();
     body.mInCrowd = WantsCrowd(body);
-    if (body.mInCrowd && body.mCrowdLeaf)
-        mBullet->crowd.Rejoin(body.mCrowdLeaf, *body.mBody);
-    else if (body.mInCrowd)
+    if (body.mInCrowd)
         body.mCrowdLeaf = mBullet->crowd.Add(*body.mBody);
     else if (body.mCollider)
         world.addRigidBody(body.mBody.get(), kBodyGroup, kBodyMask);
@@ -323,22 +321,17 @@ void PhysicsWorld::InsertIntoBullet(Rigidbody& body) {
     body.mInBullet = !body.mInCrowd;
 }
 
-// Out of the simulation: the shared tree and the crowd. A crowd leaf is parked, not freed, so
-// balls going round their lap in and out of the crowd allocate nothing.
+// Out of the simulation: the shared tree and the crowd. A crowd leaf is dropped rather than parked
+// in the tree: thousands of parked leaves in one spot form a chain that every insert walks down.
 void PhysicsWorld::RemoveBodyFromBullet(Rigidbody& body) {
     if (body.mInCrowd) {
-        mBullet->crowd.Park(body.mCrowdLeaf);
+        mBullet->crowd.Remove(body.mCrowdLeaf);
+        body.mCrowdLeaf = nullptr;
         body.mInCrowd = false;
     }
     if (!body.mInBullet) return;
     mBullet->world.removeRigidBody(body.mBody.get());
     body.mInBullet = false;
-}
-
-void PhysicsWorld::DropCrowdLeaf(Rigidbody& body) {
-    if (!body.mCrowdLeaf) return;
-    mBullet->crowd.Remove(body.mCrowdLeaf);
-    body.mCrowdLeaf = nullptr;
 }
 
 // A body that turned solid leaves the crowd for the shared tree, and back as a trigger.

@@ -64,7 +64,6 @@ private:
     void SyncPresence(Rigidbody& body);
     void InsertIntoBullet(Rigidbody& body);
     static bool WantsCrowd(const Rigidbody& body);
-    void DropCrowdLeaf(Rigidbody& body);
     /// Flushes Bullet's cached pair algorithms after a shape was rebuilt.
     void ShapeChanged(btCollisionObject& object);
     static Rigidbody* LiveBodyOf(const Collider& collider);

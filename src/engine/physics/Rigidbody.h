@@ -134,7 +134,7 @@ private:
     bool mInWorld = false;
     bool mInBullet = false;            // in Bullet's shared tree
     bool mInCrowd = false;             // in the crowd instead
-    btDbvtNode* mCrowdLeaf = nullptr;  // its crowd leaf, parked while out of the crowd
+    btDbvtNode* mCrowdLeaf = nullptr;  // its crowd leaf while in the crowd
     bool mPlaced = false;              // false until the first sync puts the body at its transform
     bool mMovedByCode = false;         // moved this step by its transform: the world sweeps it
 };
