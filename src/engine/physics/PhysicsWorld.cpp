@@ -313,7 +313,7 @@ void PhysicsWorld::InsertIntoBullet(Rigidbody& body) {
     btDiscreteDynamicsWorld& world = Bullet();
     body.mInCrowd = WantsCrowd(body);
     if (body.mInCrowd)
-        body.mCrowdLeaf = mBullet->crowd.Add(*body.mBody);
+        mBullet->crowd.Add(*body.mBody, body.mCrowdSlot);
     else if (body.mCollider)
         world.addRigidBody(body.mBody.get(), kBodyGroup, kBodyMask);
     else
@@ -321,12 +321,10 @@ void PhysicsWorld::InsertIntoBullet(Rigidbody& body) {
     body.mInBullet = !body.mInCrowd;
 }
 
-// Out of the simulation: the shared tree and the crowd. A crowd leaf is dropped rather than parked
-// in the tree: thousands of parked leaves in one spot form a chain that every insert walks down.
+// Out of the simulation: the shared tree and the crowd.
 void PhysicsWorld::RemoveBodyFromBullet(Rigidbody& body) {
     if (body.mInCrowd) {
-        mBullet->crowd.Remove(body.mCrowdLeaf);
-        body.mCrowdLeaf = nullptr;
+        mBullet->crowd.Remove(body.mCrowdSlot);
         body.mInCrowd = false;
     }
     if (!body.mInBullet) return;
@@ -337,11 +335,7 @@ void PhysicsWorld::RemoveBodyFromBullet(Rigidbody& body) {
 // A body that turned solid leaves the crowd for the shared tree, and back as a trigger.
 void PhysicsWorld::SyncPresence(Rigidbody& body) {
     if (!body.inBroadphase || WantsCrowd(body) != body.mInCrowd) RemoveBodyFromBullet(body);
-    if (!body.inBroadphase) return;
-    if (body.mInCrowd)
-        mBullet->crowd.Move(body.mCrowdLeaf);
-    else if (!body.mInBullet)
-        InsertIntoBullet(body);
+    if (body.inBroadphase && !body.mInBullet && !body.mInCrowd) InsertIntoBullet(body);
 }
 
 void PhysicsWorld::ShapeChanged(btCollisionObject& object) {

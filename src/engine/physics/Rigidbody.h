@@ -7,7 +7,6 @@
 #include "engine/scene/Component.h"
 
 class btRigidBody;
-struct btDbvtNode;
 
 namespace engine {
 
@@ -132,11 +131,11 @@ private:
     Quat mSweepFromRotation{1.f, 0.f, 0.f, 0.f};
     std::size_t mSlot = 0;
     bool mInWorld = false;
-    bool mInBullet = false;            // in Bullet's shared tree
-    bool mInCrowd = false;             // in the crowd instead
-    btDbvtNode* mCrowdLeaf = nullptr;  // its crowd leaf while in the crowd
-    bool mPlaced = false;              // false until the first sync puts the body at its transform
-    bool mMovedByCode = false;         // moved this step by its transform: the world sweeps it
+    bool mInBullet = false;      // in Bullet's shared tree
+    bool mInCrowd = false;       // in the crowd instead
+    std::size_t mCrowdSlot = 0;  // its place in the crowd's list while in the crowd
+    bool mPlaced = false;        // false until the first sync puts the body at its transform
+    bool mMovedByCode = false;   // moved this step by its transform: the world sweeps it
 };
 
 }  // namespace engine
