@@ -108,8 +108,10 @@ private:
     /// Before a step: shape, settings and any pose written by code; remembers where a moved
     /// body came from so the world can sweep it.
     void SyncBefore();
+    /// Rebuilds the shape if the scale or the collider's size changed, and applies its surface.
+    void SyncShape(const Vec3& scale);
     /// Takes in a pose written by code since the last step.
-    void SyncPose(const Vec3& scale);
+    void SyncPose(const Vec3& position, const Quat& rotation, const Vec3& center);
     /// After a step: the simulated pose back into the transform (dynamic bodies).
     void SyncAfter();
     /// Gives the body its shape from `collider` (nullptr: no shape, collides with nothing).

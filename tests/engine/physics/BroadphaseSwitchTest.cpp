@@ -90,6 +90,28 @@ TEST_P(BroadphaseSwitchBothTest, OutAndBackRepeatedlyMeetsTheGateEachTime) {
     EXPECT_EQ(log, expected);
 }
 
+// A ball grown while it waits out of the broadphase meets the gate with its new size, both on its
+// way back in and on a jump swept while still out.
+TEST_P(BroadphaseSwitchBothTest, ShapeGrownWhileOutCountsOnReturn) {
+    Rigidbody& body = OutBall(Vec3(1.2f, 0.f, 0.f));
+    Step();
+    static_cast<SphereCollider*>(body.shapeCollider())->radius = 1.5f;
+    Step();
+    body.inBroadphase = true;
+    Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"3 gate TriggerEnter ball", "3 ball TriggerEnter gate"}));
+}
+
+TEST_P(BroadphaseSwitchBothTest, ShapeGrownWhileOutCountsForTheSweep) {
+    Rigidbody& body = OutBall(Vec3(-3.f, 2.8f, 0.f));  // passes over the gate at its first size
+    Step();
+    static_cast<SphereCollider*>(body.shapeCollider())->radius = 1.5f;
+    Step();
+    body.transform().SetPosition(Vec3(3.f, 2.8f, 0.f));
+    Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"3 gate TriggerEnter ball", "3 ball TriggerEnter gate"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Membership, BroadphaseSwitchBothTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Crowd" : "Shared"; });
 
