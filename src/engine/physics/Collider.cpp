@@ -3,6 +3,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/StaticBoxWorld.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -39,8 +40,10 @@ bool Collider::RefreshShape(const Vec3& absScale) {
     if (mShape && dims == mDims) return false;
     mDims = dims;
     mShape = BuildShape(dims);
-    if (mStatic) mStatic->setCollisionShape(mShape.get());
-    mStaticBoxFresh = false;
+    if (mStatic) {
+        mStatic->setCollisionShape(mShape.get());
+        StaticBoxWorld::MarkMoved(*mStatic);
+    }
     return true;
 }
 
@@ -87,7 +90,7 @@ void Collider::SyncStatic() {
     const btTransform& now = mStatic->getWorldTransform();
     if (pose.getOrigin() != now.getOrigin() || !(pose.getBasis() == now.getBasis())) {
         mStatic->setWorldTransform(pose);
-        mStaticBoxFresh = false;
+        StaticBoxWorld::MarkMoved(*mStatic);
     }
 }
 

@@ -68,7 +68,6 @@ private:
     friend class PhysicsWorld;
     friend class Rigidbody;
     friend class ContactTracker;
-    friend class StaticBoxWorld;
 
     /// Rebuilds the Bullet shape when its dimensions changed; true when it did.
     bool RefreshShape(const Vec3& absScale);
@@ -92,8 +91,6 @@ private:
     Vec3 mStaticPosition{0.f};
     Quat mStaticRotation{1.f, 0.f, 0.f, 0.f};
     Vec3 mStaticOffset{0.f};  // centre times lossy scale
-    // Bullet's box of the static object was computed at its current pose and shape.
-    bool mStaticBoxFresh = false;
 };
 
 }  // namespace engine

@@ -289,7 +289,7 @@ void PhysicsWorld::AddStatic(Collider& collider) {
     collider.SyncStatic();
     Bullet().addCollisionObject(&object, kStaticGroup, kStaticMask);
     collider.mStaticInWorld = true;
-    collider.mStaticBoxFresh = false;  // Bullet files a new object without the contact margin
+    StaticBoxWorld::MarkMoved(object);  // Bullet files a new object without the contact margin
 }
 
 void PhysicsWorld::RemoveStatic(Collider& collider) {

@@ -1,7 +1,5 @@
 #include "engine/physics/StaticBoxWorld.h"
 
-#include "engine/physics/Collider.h"
-
 namespace engine {
 
 namespace {
@@ -23,18 +21,14 @@ void PushFront(btDbvtProxy* proxy, btDbvtProxy*& head) {
 
 }  // namespace
 
-Collider* StaticBoxWorld::StaticColliderOf(const btCollisionObject& object) {
-    if (object.getInternalType() != btCollisionObject::CO_COLLISION_OBJECT) return nullptr;
-    return static_cast<Collider*>(object.getUserPointer());
-}
-
 void StaticBoxWorld::updateAabbs() {
     for (int i = 0; i < m_collisionObjects.size(); ++i) {
         btCollisionObject* object = m_collisionObjects[i];
         if (!m_forceUpdateAllAabbs && !object->isActive()) continue;
         if (KeepStaticBox(*object)) continue;
         updateSingleAabb(object);
-        if (Collider* collider = StaticColliderOf(*object)) collider->mStaticBoxFresh = true;
+        if (object->getInternalType() == btCollisionObject::CO_COLLISION_OBJECT)
+            object->setUserIndex2(kBoxKept);
     }
 }
 
@@ -42,8 +36,7 @@ void StaticBoxWorld::updateAabbs() {
 // proxy left in an older one is taken for resting and moved to the fixed tree, which would change
 // the order in which later pairs are found.
 bool StaticBoxWorld::KeepStaticBox(btCollisionObject& object) {
-    const Collider* collider = StaticColliderOf(object);
-    if (!collider || !collider->mStaticBoxFresh) return false;
+    if (object.getUserIndex2() != kBoxKept) return false;
     auto* proxy = static_cast<btDbvtProxy*>(object.getBroadphaseHandle());
     if (!proxy || proxy->stage == btDbvtBroadphase::STAGECOUNT) return false;
     ++mBroadphase.m_updates_call;
