@@ -32,7 +32,6 @@ public:
     /// Adds `object`; `slot` receives its place in the list and follows it while members leave.
     void Add(btCollisionObject& object, std::size_t& slot);
     void Remove(std::size_t slot);
-    bool Empty() const { return mMembers.empty(); }
 
     /// Runs the narrow phase of every member against the colliders of `broadphase` whose boxes it
     /// overlaps (those `filter` lets through) and hands the manifolds to `contacts`.
