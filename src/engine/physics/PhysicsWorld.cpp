@@ -153,8 +153,12 @@ void PhysicsWorld::Step(float dt) {
 void PhysicsWorld::SyncBeforeStep() {
     for (Collider* collider : mColliders)
         if (collider->mStaticInWorld) collider->SyncStatic();
-    for (Rigidbody* body : mBodies)
+    // The movers are noted on the way, in body order, so the sweeps need not visit every body.
+    mMovedBodies.clear();
+    for (Rigidbody* body : mBodies) {
         body->SyncBefore();
+        if (body->mMovedByCode && body->mCollider) mMovedBodies.push_back(body);
+    }
 }
 
 // Bullet keeps a manifold point while the shapes move along its normal, so a trigger that is
@@ -175,9 +179,8 @@ void PhysicsWorld::ForgetTriggerPoints() {
 // between still counts as touched this step. Jumps shorter than the shape's inner radius cannot
 // pass anything unseen, which keeps the sweeps to the fast movers.
 void PhysicsWorld::SweepMovedBodies() {
-    for (Rigidbody* body : mBodies) {
+    for (Rigidbody* body : mMovedBodies) {
         Collider* collider = body->mCollider;
-        if (!body->mMovedByCode || !collider) continue;
         const btTransform& to = body->mBody->getWorldTransform();
         const float reach = collider->innerRadius();
         if (glm::length(bullet::ToVec(to.getOrigin()) - body->mSweepFrom) <= reach) continue;
@@ -199,6 +202,7 @@ void PhysicsWorld::Clear() {
     }
     mColliders.clear();
     mBodies.clear();
+    mMovedBodies.clear();
     mContacts.Clear();
     mBullet.reset();
 }
