@@ -52,7 +52,8 @@ void ReportAllocs(benchmark::State& state, const Allocs& start, double steps) {
 
 // N heroes in 100 lanes (1 unit apart) run back and forth along z at 5 units/s over 100 units.
 // 200 boards (2 x 2 x 0.05, each across two lanes) stand in 50 columns of 4, 25 units apart.
-// Heroes of one lane run in both directions, so they also pass each other.
+// Heroes of one lane run in both directions, so they also pass each other. In the crowd (second
+// argument 1) they are floating trigger bodies of one trigger group, as the game's balls are.
 struct TriggerRun {
     struct Hero {
         Transform* transform;
@@ -62,7 +63,7 @@ struct TriggerRun {
     std::unique_ptr<Engine> engine;
     std::vector<Hero> heroes;
 
-    explicit TriggerRun(int count) {
+    TriggerRun(int count, bool crowd) {
         Time::Reset();
         engine = std::make_unique<Engine>();
         for (int k = 0; k < 200; ++k) {
@@ -82,11 +83,13 @@ struct TriggerRun {
                 100.f * (static_cast<float>(slot) + 0.37f * static_cast<float>(lane % 3)) / perLane;
             go->transform().SetPosition({-49.5f + static_cast<float>(lane), 0, z});
             auto* rb = go->AddComponent<Rigidbody>();
-            rb->isKinematic = true;
+            rb->isKinematic = !crowd;
             rb->useGravity = false;
+            rb->inCrowd = crowd;
             auto* sphere = go->AddComponent<SphereCollider>();
             sphere->radius = 0.2f;
             sphere->isTrigger = true;
+            sphere->triggerGroup = crowd ? 1 : 0;
             go->AddComponent<EventCounter>();
             heroes.push_back({&go->transform(), z, (slot & 1) ? 1.f : -1.f});
         }
@@ -108,7 +111,7 @@ struct TriggerRun {
 
 void BM_KinematicTriggerStep(benchmark::State& state) {
     LogCapture quiet;
-    TriggerRun run(static_cast<int>(state.range(0)));
+    TriggerRun run(static_cast<int>(state.range(0)), state.range(1) != 0);
     for (int i = 0; i < 300; ++i)
         run.Step();  // warm up: pair caches and our vectors reach their steady size
     const std::size_t eventsBefore = gEvents;
@@ -122,7 +125,7 @@ void BM_KinematicTriggerStep(benchmark::State& state) {
     state.counters["pairs"] = static_cast<double>(PhysicsWorld::Instance().PairCount());
     state.counters["events/step"] = static_cast<double>(gEvents - eventsBefore) / static_cast<double>(steps);
 }
-BENCHMARK(BM_KinematicTriggerStep)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KinematicTriggerStep)->ArgsProduct({{100, 1000, 10000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // The dynamic scene: N spheres in a grid drop onto 10 tilted boxes; rebuilt every 150 steps so
 // the measured steps mix falling, impacts and rolling like a fresh drop does.

@@ -3,6 +3,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/StaticBoxWorld.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -39,7 +40,10 @@ bool Collider::RefreshShape(const Vec3& absScale) {
     if (mShape && dims == mDims) return false;
     mDims = dims;
     mShape = BuildShape(dims);
-    if (mStatic) mStatic->setCollisionShape(mShape.get());
+    if (mStatic) {
+        mStatic->setCollisionShape(mShape.get());
+        StaticBoxWorld::MarkMoved(*mStatic);
+    }
     return true;
 }
 
@@ -50,8 +54,9 @@ void Collider::ApplySurface(btCollisionObject& object) const {
     else
         flags &= ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
     if (flags != object.getCollisionFlags()) object.setCollisionFlags(flags);
-    object.setRestitution(material.bounciness);
-    object.setFriction(material.friction);
+    // Written only on a change: this runs for every collider every step.
+    if (object.getRestitution() != material.bounciness) object.setRestitution(material.bounciness);
+    if (object.getFriction() != material.friction) object.setFriction(material.friction);
 }
 
 btCollisionObject& Collider::EnsureStaticObject() {
@@ -68,13 +73,25 @@ btCollisionObject& Collider::EnsureStaticObject() {
 void Collider::SyncStatic() {
     const Transform& t = transform();
     const Vec3 scale = t.lossyScale();
-    const Quat rotation = t.rotation();
     if (RefreshShape(glm::abs(scale))) PhysicsWorld::Instance().ShapeChanged(*mStatic);
     ApplySurface(*mStatic);
-    const btTransform pose = bullet::ToBt(t.position() + rotation * (center * scale), rotation);
+    const Vec3 position = t.position();
+    const Quat rotation = t.rotation();
+    const Vec3 offset = center * scale;
+    // Most statics never move: the same inputs give the same pose, so skip building it.
+    if (mStaticPoseKnown && position == mStaticPosition && rotation == mStaticRotation &&
+        offset == mStaticOffset)
+        return;
+    mStaticPoseKnown = true;
+    mStaticPosition = position;
+    mStaticRotation = rotation;
+    mStaticOffset = offset;
+    const btTransform pose = bullet::ToBt(position + rotation * offset, rotation);
     const btTransform& now = mStatic->getWorldTransform();
-    if (pose.getOrigin() != now.getOrigin() || !(pose.getBasis() == now.getBasis()))
+    if (pose.getOrigin() != now.getOrigin() || !(pose.getBasis() == now.getBasis())) {
         mStatic->setWorldTransform(pose);
+        StaticBoxWorld::MarkMoved(*mStatic);
+    }
 }
 
 }  // namespace engine

@@ -86,6 +86,11 @@ private:
     std::size_t mSlot = 0;  // index in the world's collider list
     bool mInWorld = false;
     bool mStaticInWorld = false;
+    // The inputs of the static object's pose as last synced.
+    bool mStaticPoseKnown = false;
+    Vec3 mStaticPosition{0.f};
+    Quat mStaticRotation{1.f, 0.f, 0.f, 0.f};
+    Vec3 mStaticOffset{0.f};  // centre times lossy scale
 };
 
 }  // namespace engine

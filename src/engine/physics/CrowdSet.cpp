@@ -9,9 +9,6 @@ namespace engine {
 
 namespace {
 
-// Room a leaf keeps around its member, so a mover refits its leaf only every few steps.
-constexpr btScalar kLeafMargin = 0.1f;
-
 // The box Bullet would give the object: its shape's box grown by the contact threshold.
 void BoxOf(const btCollisionObject& object, btVector3& lo, btVector3& hi) {
     object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
@@ -20,30 +17,37 @@ void BoxOf(const btCollisionObject& object, btVector3& lo, btVector3& hi) {
     hi += grow;
 }
 
+// One member against the leaves of Bullet's tree that its box overlaps.
 struct Narrow : btDbvt::ICollide {
     Narrow(btCollisionDispatcher& d, const btDispatcherInfo& i, const btOverlapFilterCallback& f,
-           ContactTracker& c, btAlignedObjectArray<btPersistentManifold*>& m, int g, int k)
-        : dispatcher(d), info(i), filter(f), contacts(c), manifolds(m), group(g), mask(k) {}
+           ContactTracker& c, btAlignedObjectArray<btPersistentManifold*>& m, int group, int mask)
+        : dispatcher(d), info(i), filter(f), contacts(c), manifolds(m), self(lo, hi, nullptr, group, mask) {}
 
     btCollisionDispatcher& dispatcher;
     const btDispatcherInfo& info;
     const btOverlapFilterCallback& filter;
     ContactTracker& contacts;
     btAlignedObjectArray<btPersistentManifold*>& manifolds;
-    int group, mask;
+    btCollisionObject* member = nullptr;
+    btVector3 lo{0.f, 0.f, 0.f};
+    btVector3 hi{0.f, 0.f, 0.f};
+    btBroadphaseProxy self;  // the member as the pair filter sees it
+
+    void Start(btCollisionObject& object) {
+        member = &object;
+        BoxOf(object, lo, hi);
+        self.m_clientObject = &object;
+        self.m_aabbMin = lo;
+        self.m_aabbMax = hi;
+    }
 
     using btDbvt::ICollide::Process;
-    void Process(const btDbvtNode* member, const btDbvtNode* other) override {
-        auto* a = static_cast<btCollisionObject*>(member->data);
-        if (!a) return;  // parked
+    void Process(const btDbvtNode* other) override {
         auto* proxy = static_cast<btBroadphaseProxy*>(other->data);
         auto* b = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        btVector3 lo, hi;
-        BoxOf(*a, lo, hi);
         if (!TestAabbAgainstAabb2(lo, hi, proxy->m_aabbMin, proxy->m_aabbMax)) return;
-        btBroadphaseProxy self(lo, hi, a, group, mask);
-        if (!filter.needBroadphaseCollision(&self, proxy) || !dispatcher.needsCollision(a, b)) return;
-        Touch(*a, *b);
+        if (!filter.needBroadphaseCollision(&self, proxy) || !dispatcher.needsCollision(member, b)) return;
+        Touch(*member, *b);
     }
 
     // As Bullet's own narrow phase would run the pair, with an algorithm lent for this test only.
@@ -66,45 +70,27 @@ struct Narrow : btDbvt::ICollide {
 
 }  // namespace
 
-btDbvtNode* CrowdSet::Add(btCollisionObject& object) {
-    btVector3 lo, hi;
-    BoxOf(object, lo, hi);
-    const btVector3 margin(kLeafMargin, kLeafMargin, kLeafMargin);
-    return mTree.insert(btDbvtVolume::FromMM(lo - margin, hi + margin), &object);
+void CrowdSet::Add(btCollisionObject& object, std::size_t& slot) {
+    slot = mMembers.size();
+    mMembers.push_back({&object, &slot});
 }
 
-void CrowdSet::Move(btDbvtNode* leaf) {
-    btVector3 lo, hi;
-    BoxOf(*static_cast<const btCollisionObject*>(leaf->data), lo, hi);
-    btDbvtVolume volume = btDbvtVolume::FromMM(lo, hi);
-    mTree.update(leaf, volume, kLeafMargin);
-}
-
-void CrowdSet::Park(btDbvtNode* leaf) {
-    // Far away, parked leaves never meet the shared tree; all in one spot, they cost the walk one
-    // subtree.
-    static const btVector3 kParking(1e18f, 1e18f, 1e18f);
-    leaf->data = nullptr;
-    btDbvtVolume volume = btDbvtVolume::FromCR(kParking, 0.f);
-    mTree.update(leaf, volume);
-}
-
-void CrowdSet::Rejoin(btDbvtNode* leaf, btCollisionObject& object) {
-    leaf->data = &object;
-    Move(leaf);
-}
-
-void CrowdSet::Remove(btDbvtNode* leaf) {
-    mTree.remove(leaf);
+void CrowdSet::Remove(std::size_t slot) {
+    mMembers[slot] = mMembers.back();
+    *mMembers[slot].slot = slot;
+    mMembers.pop_back();
 }
 
 void CrowdSet::Collide(btDbvtBroadphase& broadphase, btCollisionDispatcher& dispatcher,
                        const btDispatcherInfo& info, const btOverlapFilterCallback& filter,
                        ContactTracker& contacts) {
-    if (mTree.empty()) return;
     Narrow narrow(dispatcher, info, filter, contacts, mManifolds, mGroup, mMask);
-    for (btDbvt& set : broadphase.m_sets)
-        mTree.collideTTpersistentStack(mTree.m_root, set.m_root, narrow);
+    for (const Member& m : mMembers) {
+        narrow.Start(*m.object);
+        const btDbvtVolume box = btDbvtVolume::FromMM(narrow.lo, narrow.hi);
+        for (const btDbvt& set : broadphase.m_sets)
+            set.collideTVNoStackAlloc(set.m_root, box, mStack, narrow);
+    }
 }
 
 }  // namespace engine

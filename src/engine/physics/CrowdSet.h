@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <LinearMath/btAlignedObjectArray.h>
 
@@ -17,7 +20,8 @@ class ContactTracker;
 /// Trigger bodies kept out of Bullet's tree. A crowd of scripted movers sharing one path overlaps
 /// itself ever more as it grows, and Bullet would walk all those pairs every step only to throw
 /// them away; here each member is tested against Bullet's tree alone, so members never meet each
-/// other and the cost grows with the members, not with their pairs.
+/// other and the cost grows with the members, not with their pairs. Members are a plain list:
+/// they are never tested against each other, so a tree of their own would only cost its refits.
 class CrowdSet {
 public:
     /// Filter masks of the members as Bullet's pair filter sees them.
@@ -25,16 +29,9 @@ public:
     CrowdSet(const CrowdSet&) = delete;
     CrowdSet& operator=(const CrowdSet&) = delete;
 
-    /// Adds `object` at its current pose; returns its leaf (kept by the caller for Move and Remove).
-    btDbvtNode* Add(btCollisionObject& object);
-    /// Refits the leaf to the object's current pose.
-    void Move(btDbvtNode* leaf);
-    /// Takes the member out but keeps its leaf, far from everything, for Rejoin.
-    void Park(btDbvtNode* leaf);
-    /// Brings a parked leaf back for `object` at its current pose.
-    void Rejoin(btDbvtNode* leaf, btCollisionObject& object);
-    void Remove(btDbvtNode* leaf);
-    bool Empty() const { return mTree.empty(); }
+    /// Adds `object`; `slot` receives its place in the list and follows it while members leave.
+    void Add(btCollisionObject& object, std::size_t& slot);
+    void Remove(std::size_t slot);
 
     /// Runs the narrow phase of every member against the colliders of `broadphase` whose boxes it
     /// overlaps (those `filter` lets through) and hands the manifolds to `contacts`.
@@ -43,8 +40,13 @@ public:
                  ContactTracker& contacts);
 
 private:
-    btDbvt mTree;
+    struct Member {
+        btCollisionObject* object;
+        std::size_t* slot;
+    };
+    std::vector<Member> mMembers;
     btAlignedObjectArray<btPersistentManifold*> mManifolds;  // reused by every narrow phase
+    btAlignedObjectArray<const btDbvtNode*> mStack;          // reused by every tree query
     int mGroup;
     int mMask;
 };

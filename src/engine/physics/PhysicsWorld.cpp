@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/CrowdSet.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/StaticBoxWorld.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -109,7 +110,7 @@ struct BulletWorld {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    StaticBoxWorld world{&dispatcher, &broadphase, &solver, &config};
     btSphereBoxCollisionAlgorithm::CreateFunc mSphereBox;
     btSphereBoxCollisionAlgorithm::CreateFunc mBoxSphere;
     CrowdSet crowd{kBodyGroup, kBodyMask};
@@ -152,8 +153,12 @@ void PhysicsWorld::Step(float dt) {
 void PhysicsWorld::SyncBeforeStep() {
     for (Collider* collider : mColliders)
         if (collider->mStaticInWorld) collider->SyncStatic();
-    for (Rigidbody* body : mBodies)
+    // The movers are noted on the way, in body order, so the sweeps need not visit every body.
+    mMovedBodies.clear();
+    for (Rigidbody* body : mBodies) {
         body->SyncBefore();
+        if (body->mMovedByCode && body->mCollider) mMovedBodies.push_back(body);
+    }
 }
 
 // Bullet keeps a manifold point while the shapes move along its normal, so a trigger that is
@@ -174,9 +179,8 @@ void PhysicsWorld::ForgetTriggerPoints() {
 // between still counts as touched this step. Jumps shorter than the shape's inner radius cannot
 // pass anything unseen, which keeps the sweeps to the fast movers.
 void PhysicsWorld::SweepMovedBodies() {
-    for (Rigidbody* body : mBodies) {
+    for (Rigidbody* body : mMovedBodies) {
         Collider* collider = body->mCollider;
-        if (!body->mMovedByCode || !collider) continue;
         const btTransform& to = body->mBody->getWorldTransform();
         const float reach = collider->innerRadius();
         if (glm::length(bullet::ToVec(to.getOrigin()) - body->mSweepFrom) <= reach) continue;
@@ -193,12 +197,12 @@ void PhysicsWorld::Clear() {
     }
     for (Rigidbody* body : mBodies) {
         RemoveBodyFromBullet(*body);
-        DropCrowdLeaf(*body);
         body->AttachCollider(nullptr);
         body->mInWorld = false;
     }
     mColliders.clear();
     mBodies.clear();
+    mMovedBodies.clear();
     mContacts.Clear();
     mBullet.reset();
 }
@@ -265,7 +269,6 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
     mBodies[body.mSlot]->mSlot = body.mSlot;
     mBodies.pop_back();
     RemoveBodyFromBullet(body);
-    DropCrowdLeaf(body);
     if (Collider* collider = body.mCollider) {
         body.AttachCollider(nullptr);
         if (collider->mInWorld) AddStatic(*collider);
@@ -290,6 +293,7 @@ void PhysicsWorld::AddStatic(Collider& collider) {
     collider.SyncStatic();
     Bullet().addCollisionObject(&object, kStaticGroup, kStaticMask);
     collider.mStaticInWorld = true;
+    StaticBoxWorld::MarkMoved(object);  // Bullet files a new object without the contact margin
 }
 
 void PhysicsWorld::RemoveStatic(Collider& collider) {
@@ -312,10 +316,8 @@ bool PhysicsWorld::WantsCrowd(const Rigidbody& body) {
 void PhysicsWorld::InsertIntoBullet(Rigidbody& body) {
     btDiscreteDynamicsWorld& world = Bullet();
     body.mInCrowd = WantsCrowd(body);
-    if (body.mInCrowd && body.mCrowdLeaf)
-        mBullet->crowd.Rejoin(body.mCrowdLeaf, *body.mBody);
-    else if (body.mInCrowd)
-        body.mCrowdLeaf = mBullet->crowd.Add(*body.mBody);
+    if (body.mInCrowd)
+        mBullet->crowd.Add(*body.mBody, body.mCrowdSlot);
     else if (body.mCollider)
         world.addRigidBody(body.mBody.get(), kBodyGroup, kBodyMask);
     else
@@ -323,11 +325,10 @@ void PhysicsWorld::InsertIntoBullet(Rigidbody& body) {
     body.mInBullet = !body.mInCrowd;
 }
 
-// Out of the simulation: the shared tree and the crowd. A crowd leaf is parked, not freed, so
-// balls going round their lap in and out of the crowd allocate nothing.
+// Out of the simulation: the shared tree and the crowd.
 void PhysicsWorld::RemoveBodyFromBullet(Rigidbody& body) {
     if (body.mInCrowd) {
-        mBullet->crowd.Park(body.mCrowdLeaf);
+        mBullet->crowd.Remove(body.mCrowdSlot);
         body.mInCrowd = false;
     }
     if (!body.mInBullet) return;
@@ -335,20 +336,10 @@ void PhysicsWorld::RemoveBodyFromBullet(Rigidbody& body) {
     body.mInBullet = false;
 }
 
-void PhysicsWorld::DropCrowdLeaf(Rigidbody& body) {
-    if (!body.mCrowdLeaf) return;
-    mBullet->crowd.Remove(body.mCrowdLeaf);
-    body.mCrowdLeaf = nullptr;
-}
-
 // A body that turned solid leaves the crowd for the shared tree, and back as a trigger.
 void PhysicsWorld::SyncPresence(Rigidbody& body) {
     if (!body.inBroadphase || WantsCrowd(body) != body.mInCrowd) RemoveBodyFromBullet(body);
-    if (!body.inBroadphase) return;
-    if (body.mInCrowd)
-        mBullet->crowd.Move(body.mCrowdLeaf);
-    else if (!body.mInBullet)
-        InsertIntoBullet(body);
+    if (body.inBroadphase && !body.mInBullet && !body.mInCrowd) InsertIntoBullet(body);
 }
 
 void PhysicsWorld::ShapeChanged(btCollisionObject& object) {

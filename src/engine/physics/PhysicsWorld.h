@@ -64,7 +64,6 @@ private:
     void SyncPresence(Rigidbody& body);
     void InsertIntoBullet(Rigidbody& body);
     static bool WantsCrowd(const Rigidbody& body);
-    void DropCrowdLeaf(Rigidbody& body);
     /// Flushes Bullet's cached pair algorithms after a shape was rebuilt.
     void ShapeChanged(btCollisionObject& object);
     static Rigidbody* LiveBodyOf(const Collider& collider);
@@ -77,6 +76,7 @@ private:
     std::unique_ptr<BulletWorld> mBullet;
     std::vector<Collider*> mColliders;
     std::vector<Rigidbody*> mBodies;
+    std::vector<Rigidbody*> mMovedBodies;  // moved by code this step, to be swept
     ContactTracker mContacts;
     Vec3 mGravity{0.f, -9.81f, 0.f};
     std::uint32_t mLastColliderId = 0;

@@ -214,27 +214,32 @@ void Rigidbody::SyncBefore() {
         world.RemoveBodyFromBullet(*this);
         world.AddBodyToBullet(*this);
     }
-    const Vec3 scale = transform().lossyScale();
-    if (mCollider) {
-        if (mCollider->RefreshShape(glm::abs(scale))) {
-            mBody->setCollisionShape(mCollider->mShape.get());
-            ApplyMass();
-            world.ShapeChanged(*mBody);
-        }
-        mCollider->ApplySurface(*mBody);
-    }
-    SyncPose(scale);
+    const Transform& t = transform();
+    const Vec3 scale = t.lossyScale();
+    const Vec3 position = t.position();
+    const Quat rotation = t.rotation();
+    const Vec3 center = mCollider ? mCollider->center * scale : Vec3(0.f);
+    const bool moved =
+        !mPlaced || position != mSeenPosition || rotation != mSeenRotation || center != mSeenCenter;
+    // Out of the broadphase the shape and surface matter only to the body's own sweep and to its
+    // return, so a body waiting out there leaves them until it moves or comes back.
+    if (mCollider && (inBroadphase || moved)) SyncShape(scale);
+    if (moved) SyncPose(position, rotation, center);
     // After the pose: a body coming back joins where it is now, and a jump it made while out is
     // swept like any other.
     world.SyncPresence(*this);
 }
 
-void Rigidbody::SyncPose(const Vec3& scale) {
-    const Transform& t = transform();
-    const Vec3 position = t.position();
-    const Quat rotation = t.rotation();
-    const Vec3 center = mCollider ? mCollider->center * scale : Vec3(0.f);
-    if (mPlaced && position == mSeenPosition && rotation == mSeenRotation && center == mSeenCenter) return;
+void Rigidbody::SyncShape(const Vec3& scale) {
+    if (mCollider->RefreshShape(glm::abs(scale))) {
+        mBody->setCollisionShape(mCollider->mShape.get());
+        ApplyMass();
+        PhysicsWorld::Instance().ShapeChanged(*mBody);
+    }
+    mCollider->ApplySurface(*mBody);
+}
+
+void Rigidbody::SyncPose(const Vec3& position, const Quat& rotation, const Vec3& center) {
     const btTransform& from = mBody->getWorldTransform();
     mSweepFrom = bullet::ToVec(from.getOrigin());
     mSweepFromRotation = bullet::ToQuat(from.getRotation());

@@ -7,7 +7,6 @@
 #include "engine/scene/Component.h"
 
 class btRigidBody;
-struct btDbvtNode;
 
 namespace engine {
 
@@ -109,8 +108,10 @@ private:
     /// Before a step: shape, settings and any pose written by code; remembers where a moved
     /// body came from so the world can sweep it.
     void SyncBefore();
+    /// Rebuilds the shape if the scale or the collider's size changed, and applies its surface.
+    void SyncShape(const Vec3& scale);
     /// Takes in a pose written by code since the last step.
-    void SyncPose(const Vec3& scale);
+    void SyncPose(const Vec3& position, const Quat& rotation, const Vec3& center);
     /// After a step: the simulated pose back into the transform (dynamic bodies).
     void SyncAfter();
     /// Gives the body its shape from `collider` (nullptr: no shape, collides with nothing).
@@ -132,11 +133,11 @@ private:
     Quat mSweepFromRotation{1.f, 0.f, 0.f, 0.f};
     std::size_t mSlot = 0;
     bool mInWorld = false;
-    bool mInBullet = false;            // in Bullet's shared tree
-    bool mInCrowd = false;             // in the crowd instead
-    btDbvtNode* mCrowdLeaf = nullptr;  // its crowd leaf, parked while out of the crowd
-    bool mPlaced = false;              // false until the first sync puts the body at its transform
-    bool mMovedByCode = false;         // moved this step by its transform: the world sweeps it
+    bool mInBullet = false;      // in Bullet's shared tree
+    bool mInCrowd = false;       // in the crowd instead
+    std::size_t mCrowdSlot = 0;  // its place in the crowd's list while in the crowd
+    bool mPlaced = false;        // false until the first sync puts the body at its transform
+    bool mMovedByCode = false;   // moved this step by its transform: the world sweeps it
 };
 
 }  // namespace engine

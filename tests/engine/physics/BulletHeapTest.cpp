@@ -59,7 +59,7 @@ TEST_F(PhysicsTest, SteadyLapsReachNoHeap) {
         Step(40);
     };
     lap();
-    lap();  // the first return to the crowd makes the ball's crowd leaf
+    lap();  // the first laps bring the pools and the crowd list to their size
     const std::size_t before = BulletHeap::HeapAllocations();
     for (int i = 0; i < 5; ++i)
         lap();
