@@ -173,10 +173,10 @@ bool Hero::UnchangedSinceWaiting() const {
            transform().poseVersion() == mWait.ownVersion;
 }
 
-// The front's transform is read only while no record changed: until then it is the live ball's.
+// Runs only after UnchangedSinceWaiting: no record changed, so the front's transform is still the
+// live ball's.
 bool Hero::FrontUnchangedSinceWaiting() const {
-    return mFrontHero == mWait.front && sRecordChanges == mWait.records &&
-           mWait.frontPose->poseVersion() == mWait.frontVersion;
+    return mFrontHero == mWait.front && mWait.frontPose->poseVersion() == mWait.frontVersion;
 }
 
 bool Hero::MoveTowards(const engine::Vec3& target, float step, float tolerance) {

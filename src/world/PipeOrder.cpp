@@ -39,7 +39,7 @@ void PipeOrder::Sort(const std::vector<std::uint64_t>& keys, std::vector<std::ui
         for (std::uint64_t key : keys)
             ++start[(key >> shift) & (kBuckets - 1)];
         // A digit every key shares moves nothing: the high bits of heights and ids mostly do.
-        if (start[(keys.empty() ? 0 : keys[0] >> shift) & (kBuckets - 1)] == keys.size()) continue;
+        if (start[(keys[0] >> shift) & (kBuckets - 1)] == keys.size()) continue;
         std::exclusive_scan(start.begin(), start.end(), start.begin(), 0u);
         for (std::uint32_t index : order)
             mScratch[start[(keys[index] >> shift) & (kBuckets - 1)]++] = index;

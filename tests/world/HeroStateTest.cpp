@@ -49,6 +49,18 @@ public:
         return *box;
     }
 
+    /// The board's first two balls, queued at the born point: the second is the one ahead.
+    std::pair<Hero*, Hero*> TwoQueuedAtTheBornPoint() {
+        if (View()->mHeros.size() < 2) Summon(1);
+        Hero* back = View()->mHeros.begin()->second;
+        Hero* front = std::next(View()->mHeros.begin())->second;
+        for (Hero* h : {back, front}) {
+            h->mHeroState = HeroState::Pipe;
+            h->transform().SetPosition(L().mBornPos->position());
+        }
+        return {back, front};
+    }
+
     Hero* hero = nullptr;
     int earnings = 0;
     Brisk::EventManager::Listener<Brisk::LGEventEarnCoin> listener;
@@ -211,14 +223,8 @@ TEST_F(HeroStateTest, TypeFPaysOneHitWhenItReachesTheRisePoint) {
 
 TEST_F(HeroStateTest, QueuedBallWaitsForTheOneAheadAtTheSameHeight) {
     Board(1, 1);
-    Summon(1);
+    const auto [low, high] = TwoQueuedAtTheBornPoint();
     ASSERT_EQ(View()->mHeros.size(), 2u);
-    Hero* low = View()->mHeros.begin()->second;
-    Hero* high = std::next(View()->mHeros.begin())->second;
-    for (Hero* h : {low, high}) {
-        h->mHeroState = HeroState::Pipe;
-        h->transform().SetPosition(L().mBornPos->position());
-    }
     low->OnTriggerStay(*high->mCollider);
     high->OnTriggerStay(*low->mCollider);
     EXPECT_EQ(low->mFrontHero, high);
@@ -271,14 +277,7 @@ TEST_F(HeroStateTest, AWaitingBallGoesOnOnceWhatHeldItChanges) {
     for (const auto& [what, change] : changes) {
         SCOPED_TRACE(what);
         Board(1, 1);
-        if (View()->mHeros.size() < 2) Summon(1);
-        ASSERT_GE(View()->mHeros.size(), 2u);
-        Hero* back = View()->mHeros.begin()->second;
-        Hero* front = std::next(View()->mHeros.begin())->second;
-        for (Hero* h : {back, front}) {
-            h->mHeroState = HeroState::Pipe;
-            h->transform().SetPosition(L().mBornPos->position());
-        }
+        const auto [back, front] = TwoQueuedAtTheBornPoint();
         back->OnTriggerStay(*front->mCollider);
         back->StepLap();
         ASSERT_EQ(back->mFrontHero, front);

@@ -100,8 +100,8 @@ struct PoseStep {
 };
 
 // Each step changes something above a grandchild whose world pose was already read; the pose read
-// afterwards must follow the change. The parts of a pose are cached apart, so each pass reads
-// only one part before the changes: a change must drop the others too.
+// afterwards must follow the change. Position, rotation and scale are cached separately, so each
+// pass reads only one of them before the changes: a change must drop the others too.
 TEST_F(TransformTest, WorldPoseFollowsEveryChangeAbove) {
     const PoseStep steps[] = {
         {"move top",
