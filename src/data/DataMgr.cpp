@@ -99,7 +99,7 @@ void DataMgr::ClearData() {
 
 void DataMgr::SaveData() {
     engine::Log::Info("DataMgr SaveData");
-    OnSaving.Emit();
+    OnSaving.EmitKept();
     engine::SettingsStore::Instance().Flush();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 
 #include "engine/physics/BulletHeap.h"
@@ -7,6 +8,7 @@
 #include "engine/physics/BulletPools.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/CrowdSet.h"
+#include "engine/physics/ReservedSolver.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/StaticBoxWorld.h"
 #include "engine/scene/GameObject.h"
@@ -104,12 +106,23 @@ struct BulletWorld {
         dispatcher.setNearCallback(&QuietAwareNearCallback);
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&quietFilter);
         world.setGravity(btVector3(0.f, 0.f, 0.f));  // gravity is per body
+        // Past the pair pool Bullet allocates anyway; up to it, no step grows the solver.
+        solver.ReserveContacts(kPairPoolSize * MANIFOLD_CACHE_SIZE);
     }
+    // An island never holds more bodies than the world has: room for all of them is made as the
+    // body list grows, so a step does not grow the solver's or the island finder's arrays.
+    void ReserveBodies(std::size_t bodies) {
+        if (bodies <= reservedBodies) return;
+        reservedBodies = bodies;
+        solver.ReserveBodies(static_cast<int>(bodies));
+        world.getSimulationIslandManager()->getUnionFind().reset(static_cast<int>(bodies));
+    }
+    std::size_t reservedBodies = 0;
     QuietPairFilter quietFilter;
     btDefaultCollisionConfiguration config{BulletPoolSizes()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
+    ReservedSolver solver;
     StaticBoxWorld world{&dispatcher, &broadphase, &solver, &config};
     btSphereBoxCollisionAlgorithm::CreateFunc mSphereBox;
     btSphereBoxCollisionAlgorithm::CreateFunc mBoxSphere;
@@ -255,6 +268,7 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
     body.mInWorld = true;
     body.mSlot = mBodies.size();
     mBodies.push_back(&body);
+    mBullet->ReserveBodies(mBodies.capacity());
     if (Collider* collider = FreeColliderOf(body)) {
         RemoveStatic(*collider);
         body.AttachCollider(collider);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -31,14 +32,24 @@ public:
     }
 
     /// Calls every callback of `_type` with `_objs`. Runs over a copy of the list, so callbacks
-    /// registered or removed meanwhile do not change this dispatch.
+    /// registered or removed meanwhile do not change this dispatch. The copy goes into a buffer
+    /// kept for this depth of dispatch (a callback may send again), so sending does not allocate.
     void BaseSendMsg(T _type, const BroadcastArgs& _objs) {
         auto found = broadcastTable.find(_type);
-        if (found == broadcastTable.end()) return;
-        const std::vector<BroadcastCallBack> copy = found->second;
+        if (found == broadcastTable.end() || found->second.empty()) return;
+        if (mDepth == mSnapshots.size()) mSnapshots.emplace_back();
+        std::vector<BroadcastCallBack>& copy = mSnapshots[mDepth++];
+        copy.assign(found->second.begin(), found->second.end());
         for (const auto& callback : copy)
             callback(_objs);
+        copy.clear();
+        --mDepth;
     }
+
+private:
+    // A deque: a nested dispatch adding a depth leaves the outer buffers where they are.
+    std::deque<std::vector<BroadcastCallBack>> mSnapshots;
+    std::size_t mDepth = 0;
 };
 
 }  // namespace Brisk
