@@ -1,7 +1,11 @@
+#include <algorithm>
+
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/CoinWindow.h"
 #include "ui/FeaturePanelView.h"
 #include "ui/MainBottomView.h"
 #include "ui/MainRightView.h"
@@ -34,6 +38,19 @@ bool LaidOutForScreen(const engine::RectTransform* whole) {
     return r.width() == static_cast<float>(engine::Screen::width()) &&
            r.height() == static_cast<float>(engine::Screen::height());
 }
+// The lowest edge of the coin window's shown counters; the screen's top when it is not open.
+float CountersBottom() {
+    float bottom = static_cast<float>(engine::Screen::height());
+    const CoinWindow* coins = CoinWindow::Instance();
+    if (!coins || !coins->hasOpen) return bottom;
+    for (const engine::Image* counter : {coins->mImgCoin, coins->mImgDiamond}) {
+        if (!counter || !counter->gameObject().activeInHierarchy()) continue;
+        const engine::Transform* pill = counter->transform().parent();
+        if (const engine::RectTransform* rect = pill ? RectOf(pill) : nullptr)
+            bottom = std::min(bottom, rect->screenRect().min.y);
+    }
+    return bottom;
+}
 }  // namespace
 
 std::optional<BoardScreenArea> MainWindow::FreeRoomForBoard() {
@@ -60,8 +77,12 @@ std::optional<BoardScreenArea> MainWindow::FreeRoomForBoard() {
     }
     // On a tall screen the side panel's row sits on the bottom panel: the board ends above it.
     const auto* panel = window->gameObject().GetComponentInChildren<FeaturePanelView>(true);
-    if (panel && panel->ButtonCount() > 0 && engine::Screen::height() > engine::Screen::width())
+    const bool tall = engine::Screen::height() > engine::Screen::width();
+    if (panel && panel->ButtonCount() > 0 && tall)
         area.free.min.y += panel->TallRowRoom() * RectOf(window)->screenScale().y;
+    // The coin counters hang in the top right corner, below the top strip; on a tall screen the
+    // board spans the width under them, so its room ends below them.
+    if (tall) area.free.max.y = std::min(area.free.max.y, CountersBottom());
     return area;
 }
 

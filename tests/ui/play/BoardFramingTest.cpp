@@ -1,9 +1,12 @@
 #include <vector>
 
+#include "data/DataMgr.h"
 #include "engine/render/RendererBounds.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "fixtures/FullBoard.h"
+#include "ui/CoinWindow.h"
 #include "ui/MainBottomView.h"
 #include "ui/MainTopView.h"
 #include "ui/play/PlayFixture.h"
@@ -52,7 +55,19 @@ protected:
             << "board " << board.min.x << "," << board.min.y << " .. " << board.max.x << "," << board.max.y;
         EXPECT_FALSE(board.Overlaps(area->avoid)) << "under the ball chip";
         EXPECT_FALSE(board.Overlaps(RectOf(window->_mMainBottomView->mBtnUnlock))) << "under the unlock bar";
+        for (const engine::UiRect& counter : CoinCounters())
+            EXPECT_FALSE(board.Overlaps(counter)) << "under the coin counters";
         return board;
+    }
+    /// The pills of the coin window's shown counters.
+    static std::vector<engine::UiRect> CoinCounters() {
+        std::vector<engine::UiRect> pills;
+        const CoinWindow* coins = CoinWindow::Instance();
+        if (!coins || !coins->hasOpen) return pills;
+        for (const engine::Image* counter : {coins->mImgCoin, coins->mImgDiamond})
+            if (counter && counter->gameObject().activeInHierarchy())
+                pills.push_back(RectOf(counter->transform().parent()));
+        return pills;
     }
 };
 
@@ -76,6 +91,11 @@ TEST_F(BoardFramingTest, EveryBoardStaysInItsRoomInBothOrientations) {
     struct Case {
         int width, height, level;
     };
+    // With diamonds on, the coin window stands over the main window's top right corner.
+    DataMgr::Instance()->mEnableDiamond = true;
+    CoinWindow::OpenWindow();
+    Frames(2);
+    ASSERT_EQ(CoinCounters().size(), 2u);
     for (const Case& c : {Case{1280, 720, 1}, Case{720, 1280, 1}, Case{1280, 720, 8}, Case{720, 1280, 8}}) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " level " << c.level);
         if (c.level > 1) ShowFullBoard(game, 1, c.level);
