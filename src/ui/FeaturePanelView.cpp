@@ -25,6 +25,17 @@ engine::GameObject* Child(engine::GameObject* parent, std::string_view path) {
     return t ? &t->gameObject() : nullptr;
 }
 
+// One line in the button's width: a long name ("Achievements") is set smaller, never cut.
+void SetLabel(engine::GameObject& label, const std::string& text) {
+    auto* shown = label.GetComponent<engine::Text>();
+    const auto* rect = label.GetComponent<engine::RectTransform>();
+    if (!shown) return;
+    shown->SetText(text);
+    const float room = rect ? rect->rect().width() : 0.f;
+    const float need = shown->preferredWidth();
+    if (room > 0.f && need > room) shown->fontSize *= room / need;
+}
+
 void OpenEntry(const std::string& name) {
     // Looked up at the tap: a relaunch replaces the entries' handlers.
     for (const FeatureEntry& entry : FeaturePanel::Entries())
@@ -47,7 +58,8 @@ void FeaturePanelView::Update() {
 }
 
 void FeaturePanelView::Refresh() {
-    if (EntriesChanged()) Rebuild();
+    // The labels follow a change of language at the next refresh.
+    if (EntriesChanged() || mLabelsLanguage != engine::Localization::CurrentLanguage()) Rebuild();
     Layout();
     RefreshRedPoints();
 }
@@ -67,6 +79,7 @@ bool FeaturePanelView::EntriesChanged() const {
 }
 
 void FeaturePanelView::Rebuild() {
+    mLabelsLanguage = engine::Localization::CurrentLanguage();
     for (Built& built : mButtons)
         engine::GameObject::Destroy(built.object);
     mButtons.clear();
@@ -82,8 +95,8 @@ FeaturePanelView::Built FeaturePanelView::Build(std::size_t index) {
     built.object = engine::Instantiate(engine::Resources::LoadTemplate(kButtonTemplate), &transform());
     if (!built.object) return built;
     built.object->name = entry.name;
-    if (auto* label = Child(built.object, "Label"); label && label->GetComponent<engine::Text>())
-        label->GetComponent<engine::Text>()->SetText(engine::Localization::Translate(entry.termKey));
+    if (engine::GameObject* label = Child(built.object, "Label"))
+        SetLabel(*label, engine::Localization::Translate(entry.termKey));
     engine::GameObject* icon = Child(built.object, "Icon");
     const engine::TextureImage* picture = entry.icon.empty() ? nullptr : ResourcePicture(entry.icon);
     if (icon && icon->GetComponent<engine::Image>()) icon->GetComponent<engine::Image>()->sprite = picture;

@@ -63,6 +63,7 @@ private:
     float BottomPanelTop();
 
     std::vector<Built> mButtons;
+    std::string mLabelsLanguage;  // the language the buttons were labelled in
     float mSinceRefresh = 0.f;
     engine::Vec2 mLaidOutFor{0.f};
     float mLaidOutAbove = 0.f;

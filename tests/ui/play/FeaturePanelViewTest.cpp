@@ -6,6 +6,7 @@
 
 #include "data/DataMgr.h"
 #include "economy/MetaSeams.h"
+#include "engine/i18n/Localization.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -79,6 +80,36 @@ TEST_P(FeaturePanelViewTest, BuildsOneLabelledButtonPerEntryInOrder) {
     EXPECT_TRUE(Child("btnOne", "Icon")->activeSelf());
     EXPECT_NE(Child("btnOne", "Icon")->GetComponent<engine::Image>()->sprite, nullptr);
     EXPECT_FALSE(Child("btnTwo", "Icon")->activeSelf()) << "a missing picture leaves the label alone";
+}
+
+// In every language, switched to while the panel shows, each name is relabelled and stands on one
+// line inside its button: a long one is set smaller, never cut, and stays readable.
+TEST_P(FeaturePanelViewTest, EveryNameFitsItsButtonInEveryLanguage) {
+    FeaturePanel::Add({"btnLong", "Achievements", "", [] {}, {}});
+    const float templateSize = Child("btnOne", "Label")->GetComponent<engine::Text>()->fontSize;
+    bool shrunk = false;
+    for (const std::string& language : engine::Localization::GetAllLanguages()) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(engine::Localization::SetCurrentLanguage(language));
+        view->Refresh();
+        Frames(2);
+        const std::pair<const char*, const char*> buttons[] = {
+            {"btnOne", "Settings"}, {"btnTwo", "Boost"}, {"btnThree", "Income"}, {"btnLong", "Achievements"}};
+        for (const auto& [name, term] : buttons) {
+            SCOPED_TRACE(name);
+            auto* label = Child(name, "Label")->GetComponent<engine::Text>();
+            const float room = Child(name, "Label")->GetComponent<engine::RectTransform>()->rect().width();
+            EXPECT_EQ(label->text(), engine::Localization::Translate(term))
+                << "relabelled in the new language";
+            EXPECT_LE(label->preferredWidth(), room + 0.5f) << label->text();
+            EXPECT_EQ(label->lineCount(), 1);
+            EXPECT_LE(label->fontSize, templateSize);
+            EXPECT_GT(label->fontSize, 0.6f * templateSize) << "still readable";
+            shrunk = shrunk || label->fontSize < templateSize;
+        }
+    }
+    EXPECT_TRUE(shrunk) << "some name is wider than its button at the template's size";
+    engine::Localization::SetCurrentLanguage(std::string(engine::Localization::kStartLanguage));
 }
 
 TEST_P(FeaturePanelViewTest, RedPointCountsCompletableItemsAndHidesAtZero) {
