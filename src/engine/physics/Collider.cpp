@@ -72,12 +72,16 @@ btCollisionObject& Collider::EnsureStaticObject() {
 
 void Collider::SyncStatic() {
     const Transform& t = transform();
-    const Vec3 scale = t.lossyScale();
+    const bool unmoved = mStaticPoseKnown && mStaticStamp.Holds(t);
+    const Vec3 scale = unmoved ? mStaticScale : t.lossyScale();
     if (RefreshShape(glm::abs(scale))) PhysicsWorld::Instance().ShapeChanged(*mStatic);
     ApplySurface(*mStatic);
+    const Vec3 offset = center * scale;
+    if (unmoved && offset == mStaticOffset) return;
     const Vec3 position = t.position();
     const Quat rotation = t.rotation();
-    const Vec3 offset = center * scale;
+    mStaticStamp.Note(t);
+    mStaticScale = scale;
     // Most statics never move: the same inputs give the same pose, so skip building it.
     if (mStaticPoseKnown && position == mStaticPosition && rotation == mStaticRotation &&
         offset == mStaticOffset)

@@ -110,6 +110,7 @@ public:
 
 private:
     friend class GameObject;
+    friend class PoseStamp;
     friend class Scene;
     friend class UiSystem;
     std::vector<Transform*>& SiblingList() const;
