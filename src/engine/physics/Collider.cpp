@@ -72,16 +72,12 @@ btCollisionObject& Collider::EnsureStaticObject() {
 
 void Collider::SyncStatic() {
     const Transform& t = transform();
-    const bool unmoved = mStaticPoseKnown && mStaticStamp.Holds(t);
-    const Vec3 scale = unmoved ? mStaticScale : t.lossyScale();
+    const Vec3 scale = t.lossyScale();
     if (RefreshShape(glm::abs(scale))) PhysicsWorld::Instance().ShapeChanged(*mStatic);
     ApplySurface(*mStatic);
-    const Vec3 offset = center * scale;
-    if (unmoved && offset == mStaticOffset) return;
     const Vec3 position = t.position();
     const Quat rotation = t.rotation();
-    mStaticStamp.Note(t);
-    mStaticScale = scale;
+    const Vec3 offset = center * scale;
     // Most statics never move: the same inputs give the same pose, so skip building it.
     if (mStaticPoseKnown && position == mStaticPosition && rotation == mStaticRotation &&
         offset == mStaticOffset)

@@ -7,7 +7,6 @@
 #include "engine/physics/Bounds.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/PoseStamp.h"
 
 class btCollisionObject;
 class btConvexShape;
@@ -92,10 +91,6 @@ private:
     Vec3 mStaticPosition{0.f};
     Quat mStaticRotation{1.f, 0.f, 0.f, 0.f};
     Vec3 mStaticOffset{0.f};  // centre times lossy scale
-    // The chain the scale and pose were last read from, and that scale: a standing board skips
-    // reading them again.
-    PoseStamp mStaticStamp;
-    Vec3 mStaticScale{1.f};
 };
 
 }  // namespace engine

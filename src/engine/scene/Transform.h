@@ -110,7 +110,6 @@ public:
 
 private:
     friend class GameObject;
-    friend class PoseStamp;
     friend class Scene;
     friend class UiSystem;
     std::vector<Transform*>& SiblingList() const;

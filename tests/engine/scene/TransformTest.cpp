@@ -4,7 +4,6 @@
 #include <functional>
 #include <utility>
 
-#include "ChainEdits.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -182,7 +181,35 @@ TEST_F(TransformTest, PoseVersionShowsEveryChangeHereOrAbove) {
     const auto version = [&leaf] {
         return std::make_pair(leaf.poseVersion(), Transform::HierarchyVersion());
     };
-    for (const auto& [what, change] : ChainEdits(top, leaf, other)) {
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"move top",
+         [&] {
+             top.SetLocalPosition({1, 0, 0});
+         }},
+        {"move top again",
+         [&] {
+             top.SetPosition({2, 0, 0});
+         }},
+        {"turn top",
+         [&] {
+             top.SetLocalEulerAngles({0, 90, 0});
+         }},
+        {"move leaf",
+         [&] {
+             leaf.SetPosition({0, 1, 0});
+         }},
+        {"move leaf again",
+         [&] {
+             leaf.SetLocalPosition({0, 2, 0});
+         }},
+        {"scale leaf", [&] { leaf.SetLocalScale(Vec3(2.f)); }},
+        {"reparent leaf", [&] { leaf.SetParent(&other, false); }},
+        {"move new parent",
+         [&] {
+             other.SetLocalPosition({0, 0, 5});
+         }},
+    };
+    for (const auto& [what, change] : changes) {
         SCOPED_TRACE(what);
         (void)leaf.position();
         const auto before = version();
