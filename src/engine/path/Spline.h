@@ -73,6 +73,9 @@ private:
     /// The local point and derivative carried into world space through every parent.
     SplinePose ToWorld(const CurvePoint& local) const;
     Vec3 PointToWorld(Vec3 local) const;
+    /// True when every level from this object up has no offset, no turn and a scale of one, as
+    /// of now: carrying a finite vector up the chain then only adds zero to it.
+    bool PlacedAtTheOrigin() const;
 
     std::vector<Vec3> mExplicitPoints;
     bool mUseExplicit = false;
@@ -93,6 +96,10 @@ private:
     mutable std::size_t mSourceCount = 0;
     mutable std::int64_t mCheckedFrame = -1;
     mutable bool mBuilt = false;
+    // The chain's poses PlacedAtTheOrigin last looked at, and what it found.
+    mutable std::uint64_t mChainPoseVersion = ~std::uint64_t{0};
+    mutable std::uint64_t mChainHierarchyVersion = 0;
+    mutable bool mChainAtOrigin = false;
     mutable bool mWarned = false;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -128,6 +129,48 @@ TEST_F(SplineTest, EvaluatesThroughTheCurrentWorldPoseOfItsParents) {
     engine->RunFrame(0.02f);
     EXPECT_NEAR(spline->Length(), 8.f, 1e-3f);
     ExpectNear(spline->EvaluateWorld(0.5f), {14, 1, 0}, 1e-3f);
+}
+
+// Within one frame, every change up the chain moves the path at once, and undoing it gives back
+// the very same pose as before.
+TEST_F(SplineTest, WorldPoseFollowsEachChangeUpTheChainAtOnceAndComesBackExactly) {
+    Transform& top = GameObject::Create("Top")->transform();
+    Transform& board = GameObject::Create("Board", &top)->transform();
+    Transform& other = GameObject::Create("Other")->transform();
+    other.SetPosition({0, 3, 0});
+    Spline* spline = MakeSpline({{0, -0.f, 0}, {1, 0, 2}, {0, 0, 4}}, &board);
+    const SplinePose before = spline->PoseWorld(0.3f);
+    struct Change {
+        const char* what;
+        std::function<void()> make, undo;
+        std::function<Vec3(Vec3)> moves;  // where a world point of the path goes
+    };
+    const Change changes[] = {
+        {"move top",
+         [&] {
+             top.SetPosition({5, 0, 0});
+         },
+         [&] { top.SetPosition(Vec3(0.f)); }, [](Vec3 p) { return p + Vec3(5, 0, 0); }},
+        {"turn board",
+         [&] {
+             board.SetLocalEulerAngles({0, 90, 0});
+         },
+         [&] { board.SetLocalRotation(Quat(1.f, 0.f, 0.f, 0.f)); },
+         [](Vec3 p) { return Vec3(p.z, p.y, -p.x); }},
+        {"scale top", [&] { top.SetLocalScale(Vec3(2.f)); }, [&] { top.SetLocalScale(Vec3(1.f)); },
+         [](Vec3 p) { return 2.f * p; }},
+        {"reparent board", [&] { board.SetParent(&other, false); }, [&] { board.SetParent(&top, false); },
+         [](Vec3 p) { return p + Vec3(0, 3, 0); }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        ExpectNear(spline->PoseWorld(0.3f).position, c.moves(before.position), 1e-4f);
+        c.undo();
+        const SplinePose back = spline->PoseWorld(0.3f);
+        EXPECT_EQ(back.position, before.position);
+        EXPECT_EQ(back.tangent, before.tangent);
+    }
 }
 
 TEST_F(SplineTest, NonUniformScaleMeasuresWorldLength) {
