@@ -102,6 +102,8 @@ void GlRenderer::Render(const Scene& scene, int width, int height) {
         // Nothing looks at the world: a defined picture rather than last frame's leftovers.
         glClearColor(0.f, 0.f, 0.f, 1.f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        ++mStats.depthClears;
+        mDepthStale = false;
     }
     Upload(frame);
     for (const CameraPass& pass : frame.passes)

@@ -38,7 +38,9 @@ private:
     void DrawPass(const RenderFrame& frame, const CameraPass& pass);
     /// What a pass draws after its clear and background, lit by mLight.
     void DrawContents(const RenderFrame& frame, const CameraPass& pass);
+    static bool DrawsNothing(const CameraPass& pass);
     void Clear(const CameraPass& pass);
+    void ClearDepth();
     void DrawBackground(const CameraPass& pass);
     void DrawBatches(const RenderFrame& frame, const CameraPass& pass, const Mat4& viewProj,
                      bool transparent);
@@ -65,6 +67,7 @@ private:
     GLuint mEmptyVao = 0;
     const LightState* mLight = nullptr;  // of the pass being drawn
     std::int64_t mFrameIndex = 0;
+    bool mDepthStale = false;  // a depth clear was put off and nothing has cleared depth since
     int mWidth = 0, mHeight = 0;
 };
 

@@ -41,7 +41,22 @@ void GlRenderer::SetLighting(const GlProgram& program, const LightState& light) 
     SetVec3(program, "uAmbientGround", light.ambientGround);
 }
 
+// Nothing of the pass reaches the screen but its clear.
+bool GlRenderer::DrawsNothing(const CameraPass& pass) {
+    return !pass.background && pass.batches.count == 0 && pass.impostors.count == 0 &&
+           pass.particles.count == 0 && pass.shadows.count == 0 && pass.trailIndices.count == 0 &&
+           pass.textIndices.count == 0;
+}
+
 void GlRenderer::DrawPass(const RenderFrame& frame, const CameraPass& pass) {
+    // A camera that only clears depth and draws nothing (the UI camera over the world) would clear
+    // the whole depth buffer for nobody: the clear waits for the next pass that tests depth, and the
+    // UI's models clear it themselves. A software rasteriser saves a full-screen write a frame.
+    if (pass.clearFlags == ClearFlags::DepthOnly && DrawsNothing(pass)) {
+        mDepthStale = true;
+        return;
+    }
+    if (pass.clearFlags == ClearFlags::Nothing && mDepthStale && !DrawsNothing(pass)) ClearDepth();
     Clear(pass);
     if (pass.background) DrawBackground(pass);
     mLight = &frame.light;
@@ -66,19 +81,28 @@ void GlRenderer::DrawContents(const RenderFrame& frame, const CameraPass& pass) 
 }
 
 void GlRenderer::Clear(const CameraPass& pass) {
-    glDepthMask(GL_TRUE);
     switch (pass.clearFlags) {
         case ClearFlags::Skybox:
         case ClearFlags::SolidColor:
+            glDepthMask(GL_TRUE);
             glClearColor(pass.clearColor.r, pass.clearColor.g, pass.clearColor.b, pass.clearColor.a);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            ++mStats.depthClears;
+            mDepthStale = false;
             break;
         case ClearFlags::DepthOnly:
-            glClear(GL_DEPTH_BUFFER_BIT);
+            ClearDepth();
             break;
         case ClearFlags::Nothing:
             break;
     }
+}
+
+void GlRenderer::ClearDepth() {
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    ++mStats.depthClears;
+    mDepthStale = false;
 }
 
 void GlRenderer::DrawBackground(const CameraPass& pass) {
@@ -269,10 +293,7 @@ void GlRenderer::DrawUi(const RenderFrame& frame, int width, int height) {
 
 void GlRenderer::DrawUiModel(const RenderFrame& frame, const UiModelPass& model, const UiDrawCommand& cmd) {
     glDisable(GL_SCISSOR_TEST);  // a depth clear is whole-screen: a later canvas owns every pixel
-    if (model.clearDepth) {
-        glDepthMask(GL_TRUE);
-        glClear(GL_DEPTH_BUFFER_BIT);
-    }
+    if (model.clearDepth || mDepthStale) ClearDepth();
     SetScissor(cmd);
     mLight = &model.light;
     DrawContents(frame, model.pass);

@@ -19,6 +19,7 @@ struct RenderStats {
     int instances = 0;  // meshes, impostors and particles
     int triangles = 0;
     int passes = 0;
+    int depthClears = 0;  // whole-screen depth clears, with or without colour
 };
 
 /// A picture read back from the drawing surface: RGBA, rows top to bottom.

@@ -1,8 +1,11 @@
 #include "engine/ui/UiShapes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "engine/render/UiDrawList.h"
 
@@ -61,6 +64,43 @@ Vec2 UvMap::operator()(Vec2 p) const {
     return {uvRect.x + tx * (uvRect.z - uvRect.x), uvRect.w - ty * (uvRect.w - uvRect.y)};
 }
 
+namespace {
+
+void FanIndices(int count, std::uint32_t base, std::vector<std::uint32_t>& out) {
+    for (int i = 1; i + 1 < count; ++i) {
+        out.push_back(base);
+        out.push_back(base + static_cast<std::uint32_t>(i));
+        out.push_back(base + static_cast<std::uint32_t>(i + 1));
+    }
+}
+
+void BalancedIndices(int count, std::uint32_t base, std::vector<std::uint32_t>& out) {
+    if (count < 3) return;
+    // Chains of the outline still to close, each as its first and last corner.
+    std::array<std::pair<int, int>, UiPolygon::kCapacity> pending;
+    int open = 0;
+    const int third = count / 3, twoThirds = 2 * count / 3;
+    auto triangle = [&](int a, int b, int c) {
+        out.push_back(base + static_cast<std::uint32_t>(a));
+        out.push_back(base + static_cast<std::uint32_t>(b));
+        out.push_back(base + static_cast<std::uint32_t>(c));
+    };
+    triangle(0, third, twoThirds);
+    pending[open++] = {0, third};
+    pending[open++] = {third, twoThirds};
+    pending[open++] = {twoThirds, count};
+    while (open > 0) {
+        const auto [first, last] = pending[--open];
+        if (last - first < 2) continue;
+        const int middle = (first + last) / 2;
+        triangle(first, middle, last % count);
+        pending[open++] = {first, middle};
+        pending[open++] = {middle, last};
+    }
+}
+
+}  // namespace
+
 void EmitPolygon(UiDrawList& list, const UiPolygon& polygon, const glm::vec4& color,
                  const TextureImage* texture, const UvMap& uv, const glm::vec4* clip) {
     if (polygon.count < 3) return;
@@ -68,11 +108,15 @@ void EmitPolygon(UiDrawList& list, const UiPolygon& polygon, const glm::vec4& co
     for (int i = 0; i < polygon.count; ++i)
         list.vertices.push_back({polygon.points[i], uv(polygon.points[i]), color});
     list.BeginCommand(texture, clip);
-    for (int i = 1; i + 1 < polygon.count; ++i) {
-        list.indices.push_back(base);
-        list.indices.push_back(base + static_cast<std::uint32_t>(i));
-        list.indices.push_back(base + static_cast<std::uint32_t>(i + 1));
-    }
+    // A fan of a rounded panel is all slivers from one corner across the panel: a rasteriser shades
+    // every 4x4 block a triangle touches, so a block in the middle is shaded once per sliver. Closing
+    // the outline from the middle out gives big triangles inside and small ones along the rim, over
+    // the same pixels. A plain colour reads the same from any triangle; textured shapes keep the fan,
+    // whose texture coordinates are interpolated as they always were.
+    if (texture)
+        FanIndices(polygon.count, base, list.indices);
+    else
+        BalancedIndices(polygon.count, base, list.indices);
     list.commands.back().indexCount += static_cast<std::uint32_t>(3 * (polygon.count - 2));
 }
 

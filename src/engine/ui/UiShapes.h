@@ -39,7 +39,8 @@ struct UvMap {
     Vec2 operator()(Vec2 p) const;
 };
 
-/// Appends a convex polygon as a triangle fan.
+/// Appends a convex polygon: a plain one closed from the middle out (few slivers), a textured one
+/// as a triangle fan.
 void EmitPolygon(UiDrawList& list, const UiPolygon& polygon, const glm::vec4& color,
                  const TextureImage* texture, const UvMap& uv, const glm::vec4* clip);
 

@@ -33,7 +33,7 @@ UiRect Bounds(const UiDrawList& list) {
 
 using DrawListTest = UiFixture;
 
-TEST_F(DrawListTest, RoundedPanelIsOneUntexturedFanInsideItsRect) {
+TEST_F(DrawListTest, RoundedPanelIsOneUntexturedCommandInsideItsRect) {
     Canvas* canvas = MakePixelCanvas();
     Image* panel = MakePanel("Panel", canvas, {100, 100}, {200, 100});
     panel->color = {0.2f, 0.4f, 0.6f, 1.f};
