@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <algorithm>
+
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 
@@ -106,15 +108,18 @@ struct BulletWorld {
         dispatcher.setNearCallback(&QuietAwareNearCallback);
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&quietFilter);
         world.setGravity(btVector3(0.f, 0.f, 0.f));  // gravity is per body
-        // Past the pair pool Bullet allocates anyway; up to it, no step grows the solver.
-        solver.ReserveContacts(kPairPoolSize * MANIFOLD_CACHE_SIZE);
     }
     // An island never holds more bodies than the world has: room for all of them is made as the
-    // body list grows, so a step does not grow the solver's or the island finder's arrays.
+    // body list grows, so a step does not grow the solver's or the island finder's arrays. Contacts
+    // get room for a few per body, up to what the pair pool can hold (past it Bullet allocates
+    // anyway); room for the whole pool up front would keep most of a megabyte resident.
     void ReserveBodies(std::size_t bodies) {
         if (bodies <= reservedBodies) return;
         reservedBodies = bodies;
         solver.ReserveBodies(static_cast<int>(bodies));
+        constexpr std::size_t kContactsPerBody = 8;
+        solver.ReserveContacts(static_cast<int>(
+            std::min<std::size_t>(kPairPoolSize * MANIFOLD_CACHE_SIZE, kContactsPerBody * bodies)));
         world.getSimulationIslandManager()->getUnionFind().reset(static_cast<int>(bodies));
     }
     std::size_t reservedBodies = 0;

@@ -33,7 +33,7 @@ public:
 
     /// Calls every callback of `_type` with `_objs`. Runs over a copy of the list, so callbacks
     /// registered or removed meanwhile do not change this dispatch. The copy goes into a buffer
-    /// kept for this depth of dispatch (a callback may send again), so sending does not allocate.
+    /// kept for this depth of dispatch (a callback may send again), so no list is allocated per send.
     void BaseSendMsg(T _type, const BroadcastArgs& _objs) {
         auto found = broadcastTable.find(_type);
         if (found == broadcastTable.end() || found->second.empty()) return;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <utility>
 
 #include "framework/messages/CallbackId.h"
@@ -9,8 +8,7 @@
 namespace Brisk {
 
 /// A callback that can be found again by identity, so the same handler can be removed later and
-/// is not subscribed twice. Equality compares identities only. Copies share one function, so
-/// copying a delegate (into a list, or a dispatch's snapshot of it) does not allocate.
+/// is not subscribed twice. Equality compares identities only.
 template <class... Args>
 class Delegate {
 public:
@@ -21,36 +19,30 @@ public:
     template <class C>
     Delegate(C* owner, void (C::*method)(Args...))
         : mId(CallbackId::ForPointer(owner, method)),
-          mFunction(Share([owner, method](Args... args) { (owner->*method)(std::forward<Args>(args)...); })) {
-    }
+          mFunction([owner, method](Args... args) { (owner->*method)(std::forward<Args>(args)...); }) {}
 
     template <class C>
     Delegate(const C* owner, void (C::*method)(Args...) const)
         : mId(CallbackId::ForPointer(owner, method)),
-          mFunction(Share([owner, method](Args... args) { (owner->*method)(std::forward<Args>(args)...); })) {
-    }
+          mFunction([owner, method](Args... args) { (owner->*method)(std::forward<Args>(args)...); }) {}
 
     explicit Delegate(void (*function)(Args...))
-        : mId(CallbackId::ForPointer(nullptr, function)), mFunction(Share(function)) {}
+        : mId(CallbackId::ForPointer(nullptr, function)), mFunction(function) {}
 
     /// Wraps any callable under a new identity; keep the result to remove it again.
     static Delegate Lambda(Function function) { return Delegate(CallbackId::Unique(), std::move(function)); }
 
-    void operator()(Args... args) const { (*mFunction)(std::forward<Args>(args)...); }
-    explicit operator bool() const { return mFunction && *mFunction; }
+    void operator()(Args... args) const { mFunction(std::forward<Args>(args)...); }
+    explicit operator bool() const { return static_cast<bool>(mFunction); }
     const CallbackId& Id() const { return mId; }
 
     friend bool operator==(const Delegate& a, const Delegate& b) { return a.mId == b.mId; }
 
 private:
-    Delegate(CallbackId id, Function function) : mId(id), mFunction(Share(std::move(function))) {}
-
-    static std::shared_ptr<const Function> Share(Function function) {
-        return std::make_shared<const Function>(std::move(function));
-    }
+    Delegate(CallbackId id, Function function) : mId(id), mFunction(std::move(function)) {}
 
     CallbackId mId;
-    std::shared_ptr<const Function> mFunction;
+    Function mFunction;
 };
 
 }  // namespace Brisk
