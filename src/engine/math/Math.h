@@ -37,14 +37,17 @@ inline bool IsExactIdentity(const Quat& q) {
                           std::bit_cast<std::uint32_t>(q.z)) == 0u;
 }
 
+inline bool IsFinite(const Vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
 /// `q * v` to the bit. Most turns in our scenes are the identity (paths, boards and the camera's
 /// parents); for those the quaternion arithmetic is skipped. The identity turn adds
 /// ((cross(0, v) * 1) + cross(0, cross(0, v))) * 2 to v: zeros only, and by the sign rules of 0 * x
 /// and of a difference of zeros never a -0 where a finite v has one, so the sum is v + 0 exactly.
 /// An infinity makes 0 * x a NaN: that goes the long way.
 inline Vec3 Turn(const Quat& q, const Vec3& v) {
-    const bool finite = std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-    if (finite && IsExactIdentity(q)) return v + Vec3(0.f);
+    if (IsFinite(v) && IsExactIdentity(q)) return v + Vec3(0.f);
     return q * v;
 }
 

@@ -199,24 +199,18 @@ bool Spline::PlacedAtTheOrigin() const {
     return mChainAtOrigin;
 }
 
-namespace {
-bool Finite(const Vec3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-}  // namespace
-
 // Applies each level's scale, rotation and offset up the hierarchy: the same as the local-to-world
 // matrix, without building and multiplying one 4x4 per level for a single point. Each level of a
 // chain placed at the origin turns v into (1 * v + 0) + (+-0), which is v + 0 to the bit.
 Vec3 Spline::PointToWorld(Vec3 p) const {
-    if (Finite(p) && PlacedAtTheOrigin()) return p + Vec3(0.f);
+    if (math::IsFinite(p) && PlacedAtTheOrigin()) return p + Vec3(0.f);
     for (const Transform* t = &transform(); t; t = t->parent())
         p = t->localPosition() + math::TurnAndScale(t->localRotation(), t->localScale(), p);
     return p;
 }
 
 SplinePose Spline::ToWorld(const CurvePoint& local) const {
-    if (Finite(local.position) && Finite(local.derivative) && PlacedAtTheOrigin())
+    if (math::IsFinite(local.position) && math::IsFinite(local.derivative) && PlacedAtTheOrigin())
         return {local.position + Vec3(0.f), local.derivative + Vec3(0.f)};
     SplinePose pose{local.position, local.derivative};
     for (const Transform* t = &transform(); t; t = t->parent()) {
